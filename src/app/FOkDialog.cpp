@@ -1,0 +1,83 @@
+// The version box and its picture.
+#include "app/FOkDialog.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+#include "draw/japanese_font.h"
+
+namespace numbario {
+
+QImage VersionPicture() {
+  QImage img(370, 200, QImage::Format_RGB32);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  QLinearGradient sky(0, 0, 0, 200);
+  sky.setColorAt(0, QColor(255, 250, 220));
+  sky.setColorAt(1, QColor(255, 222, 160));
+  p.fillRect(img.rect(), sky);
+  // Ten dots in two rows of five, as on the first drill's cards.
+  const QColor dotColors[] = {QColor(0, 190, 220), QColor(250, 120, 60)};
+  for (int k = 0; k < 10; ++k) {
+    const int row = k / 5;
+    p.setPen(Qt::NoPen);
+    p.setBrush(dotColors[row]);
+    p.drawEllipse(QPointF(40 + (k % 5) * 28, 132 + row * 28), 11, 11);
+  }
+  QFont title(JapaneseGothicFamily());
+  title.setPixelSize(46);
+  title.setBold(true);
+  p.setFont(title);
+  p.setPen(QColor(40, 70, 160));
+  p.drawText(QRect(0, 14, 370, 70), Qt::AlignCenter, QStringLiteral("ナンバリオ"));
+  QFont small(JapaneseGothicFamily());
+  small.setPixelSize(20);
+  p.setFont(small);
+  p.setPen(QColor(90, 60, 30));
+  p.drawText(QRect(180, 112, 180, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ver.1.4"));
+  p.drawText(QRect(180, 144, 180, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("3+4=7  12÷3=4"));
+  return img;
+}
+
+TOkDlg::TOkDlg(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("OkDlg"));
+  setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFont(JapaneseUiFont(15));
+  setFixedSize(388, 290);
+  setModal(true);
+
+  Bevel1 = new QFrame(this);
+  Bevel1->setObjectName(QStringLiteral("Bevel1"));
+  Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Bevel1->setGeometry(4, 4, 377, 209);
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(8, 8, 370, 200);
+  Image1->setPixmap(QPixmap::fromImage(VersionPicture()));
+  Bevel2 = new QFrame(this);
+  Bevel2->setObjectName(QStringLiteral("Bevel2"));
+  Bevel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Bevel2->setGeometry(8, 216, 369, 25);
+  OKBtn = new QPushButton(QStringLiteral("OK"), this);
+  OKBtn->setObjectName(QStringLiteral("OKBtn"));
+  OKBtn->setGeometry(151, 253, 94, 31);
+  OKBtn->setDefault(true);
+  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TOkDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (QScreen* sc = screen()) {
+    QRect box = frameGeometry();
+    box.moveCenter(sc->availableGeometry().center());
+    move(box.topLeft());
+  }
+}
+
+}  // namespace numbario

@@ -1,0 +1,30 @@
+// The version box.
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace numbario {
+
+// The 370 x 200 picture of the version box, drawn in code.
+QImage VersionPicture();
+
+class TOkDlg : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TOkDlg(QWidget* parent);
+
+  QFrame* Bevel1 = nullptr;
+  QLabel* Image1 = nullptr;
+  QFrame* Bevel2 = nullptr;
+  QPushButton* OKBtn = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+};
+
+}  // namespace numbario

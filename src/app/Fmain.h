@@ -1,0 +1,100 @@
+// The main window: menu, key handling and the card surface that fills it.
+#pragma once
+
+#include <QMainWindow>
+#include <QWidget>
+#include <memory>
+
+#include "dialogs/setup_dialog.h"
+#include "draw/japanese_font.h"
+#include "drills/drill_state.h"
+#include "drills/random_source.h"
+
+class QAction;
+class QMenu;
+
+namespace numbario {
+
+class TfrmClockOption;
+class Tfrm3Option;
+class TfrmM2Option;
+class TfrmP2Option;
+class TfrmWhatOption;
+class TfrmNumOption;
+class TOkDlg;
+class Tfrm99Option;
+class TfrmW99Option;
+
+// The virtual-key code the step rule sees for a Qt key: 13 for Return and Enter, 27 for Escape.
+int VirtualKeyOf(int qtKey);
+
+// The surface the cards are drawn on. It never takes the keyboard focus.
+class TPaintBox : public QWidget {
+  Q_OBJECT
+ public:
+  TPaintBox(const DrillState& state, CellFonts& fonts, QWidget* parent);
+
+ signals:
+  void resized();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  const DrillState& state_;
+  CellFonts& fonts_;
+};
+
+class TForm1 : public QMainWindow, public CardWindow {
+  Q_OBJECT
+ public:
+  // FormCreate: the generator, the colour defaults, no drill; then the dialogs in their order.
+  TForm1(DrillState& state, RandomSource& random);
+  ~TForm1() override;
+
+  void PaintBox1Paint() override;
+  void FormKeyDown(int key);
+
+  DrillState& state() { return state_; }
+  TPaintBox* PaintBox1 = nullptr;
+
+  QMenu* FileMenu = nullptr;
+  QMenu* SettingMenu = nullptr;
+  QMenu* Help1 = nullptr;
+  QAction* N1101 = nullptr;
+  QAction* N3 = nullptr;
+  QAction* N21 = nullptr;
+  QAction* N2 = nullptr;
+  QAction* N4 = nullptr;
+  QAction* N5 = nullptr;
+  QAction* N7 = nullptr;
+  QAction* w1 = nullptr;
+  QAction* ExitMenu = nullptr;
+  QAction* N6 = nullptr;
+
+  TfrmClockOption* frmClockOption = nullptr;
+  Tfrm3Option* frm3Option = nullptr;
+  TfrmM2Option* frmM2Option = nullptr;
+  TfrmP2Option* frmP2Option = nullptr;
+  TfrmWhatOption* frmWhatOption = nullptr;
+  TfrmNumOption* frmNumOption = nullptr;
+  TOkDlg* OkDlg = nullptr;
+  Tfrm99Option* frm99Option = nullptr;
+  TfrmW99Option* frmW99Option = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void buildMenu();
+  void ExitMenuClick();
+
+  DrillState& state_;
+  RandomSource& random_;
+  CellFonts fonts_;
+  bool centred_ = false;
+};
+
+}  // namespace numbario

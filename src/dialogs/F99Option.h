@@ -1,0 +1,17 @@
+// Multiplication table setup dialog.
+#pragma once
+
+#include "dialogs/setup_dialog.h"
+
+namespace numbario {
+
+class Tfrm99Option : public SetupDialog {
+  Q_OBJECT
+ public:
+  Tfrm99Option(DrillContext context, QWidget* parent);
+
+ protected:
+  void BitBtn1Click() override;
+};
+
+}  // namespace numbario

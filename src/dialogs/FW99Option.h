@@ -1,0 +1,17 @@
+// Division table setup dialog.
+#pragma once
+
+#include "dialogs/setup_dialog.h"
+
+namespace numbario {
+
+class TfrmW99Option : public SetupDialog {
+  Q_OBJECT
+ public:
+  TfrmW99Option(DrillContext context, QWidget* parent);
+
+ protected:
+  void BitBtn1Click() override;
+};
+
+}  // namespace numbario

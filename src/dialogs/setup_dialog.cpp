@@ -1,0 +1,268 @@
+// The shared setup-dialog behaviour.
+#include "dialogs/setup_dialog.h"
+
+#include <QColorDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+
+#include "draw/japanese_font.h"
+#include "draw/qpainter_canvas.h"
+#include "drills/count_field.h"
+
+namespace numbario {
+
+namespace {
+
+std::optional<TColor> ChooseWithQt(QWidget* parent, TColor initial) {
+  QColorDialog dialog(ToQColor(initial), parent);
+  dialog.setOption(QColorDialog::DontUseNativeDialog, true);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return FromQColor(dialog.selectedColor());
+}
+
+void ErrorBoxWithQt(QWidget* parent, const QString& message) {
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("ナンバリオ"), message, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+SetupDialog::ColorChooser& Chooser() {
+  static SetupDialog::ColorChooser chooser = ChooseWithQt;
+  return chooser;
+}
+
+SetupDialog::ErrorBox& Errors() {
+  static SetupDialog::ErrorBox box = ErrorBoxWithQt;
+  return box;
+}
+
+}  // namespace
+
+std::span<const ColorRow> QuestionAnswerScreenRows() {
+  static const ColorRow rows[] = {
+      {"btnMColor", "問題の文字の色", QRect(8, 24, 113, 25), "clMojiShape", QRect(32, 56, 57, 25), &DrillState::MColor,
+       clYellow},
+      {"btnKColor", "答えの文字の色", QRect(8, 96, 113, 25), "clKMShape", QRect(32, 128, 57, 25), &DrillState::KColor,
+       clLime},
+      {"btnBColor", "ｽｸﾘｰﾝの色", QRect(8, 168, 113, 25), "clBackShape", QRect(32, 200, 57, 25), &DrillState::BColor,
+       clBlack},
+  };
+  return rows;
+}
+
+ColorSwatch::ColorSwatch(TColor design, QWidget* parent) : QWidget(parent), color_(design) {}
+
+void ColorSwatch::setBrushColor(TColor color) {
+  if (color == color_) return;
+  color_ = color;
+  update();
+}
+
+void ColorSwatch::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), ToQColor(color_));
+  p.setPen(Qt::black);
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent)
+    : QGroupBox(caption, parent), columns_(columns < 1 ? 1 : columns) {
+  for (int i = 0; i < items.size(); ++i) {
+    auto* b = new QRadioButton(items[i], this);
+    connect(b, &QRadioButton::clicked, this, [this, i] { emit clicked(i); });
+    buttons_.push_back(b);
+  }
+  setItemIndex(0);
+  arrange();
+}
+
+int RadioGroup::itemIndex() const {
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    if (buttons_[i]->isChecked()) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void RadioGroup::setItemIndex(int index) {
+  if (index >= 0 && index < count()) buttons_[static_cast<std::size_t>(index)]->setChecked(true);
+}
+
+void RadioGroup::resizeEvent(QResizeEvent* event) {
+  QGroupBox::resizeEvent(event);
+  arrange();
+}
+
+// Items fill the first column top to bottom, then the next; rows share the height below the caption.
+void RadioGroup::arrange() {
+  if (buttons_.empty()) return;
+  const int n = count();
+  const int perColumn = (n + columns_ - 1) / columns_;
+  const int cell = QFontMetrics(font()).height();
+  const int buttonWidth = (width() - 10) / columns_;
+  const int room = height() - cell - 5;
+  const int buttonHeight = room / perColumn;
+  const int top = cell + 1 + (room % perColumn) / 2;
+  for (int i = 0; i < n; ++i) {
+    buttons_[static_cast<std::size_t>(i)]->setGeometry((i / perColumn) * buttonWidth + 8,
+                                                       (i % perColumn) * buttonHeight + top, buttonWidth,
+                                                       buttonHeight);
+  }
+}
+
+void SetupDialog::setColorChooser(ColorChooser chooser) { Chooser() = chooser ? std::move(chooser) : ChooseWithQt; }
+void SetupDialog::setErrorBox(ErrorBox box) { Errors() = box ? std::move(box) : ErrorBoxWithQt; }
+
+SetupDialog::SetupDialog(DrillContext context, QWidget* parent, const QString& caption, QSize clientSize,
+                         int fontHeight)
+    : QDialog(parent), ctx_(context) {
+  setWindowTitle(caption);
+  setFont(JapaneseUiFont(fontHeight));
+  setFixedSize(clientSize);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  setModal(true);
+}
+
+QGroupBox* SetupDialog::addColorGroup(QRect place, std::span<const ColorRow> rows) {
+  auto* group = new QGroupBox(QStringLiteral("色の設定"), this);
+  group->setObjectName(QStringLiteral("rgColorOp"));
+  group->setGeometry(place);
+  for (const ColorRow& row : rows) {
+    colorRows_.push_back(row);
+    auto* button = new QPushButton(QString::fromUtf8(row.caption), group);
+    button->setObjectName(QString::fromUtf8(row.button));
+    button->setGeometry(row.buttonPlace);
+    button->setAutoDefault(false);
+    auto* sw = new ColorSwatch(row.design, group);
+    sw->setObjectName(QString::fromUtf8(row.swatch));
+    sw->setGeometry(row.swatchPlace);
+    const ColorRow copy = row;
+    connect(button, &QPushButton::clicked, this, [this, copy] { chooseColor(copy); });
+  }
+  return group;
+}
+
+ColorSwatch* SetupDialog::swatch(const char* name) const {
+  return findChild<ColorSwatch*>(QString::fromUtf8(name));
+}
+
+QPushButton* SetupDialog::colorButton(const char* name) const {
+  return findChild<QPushButton*>(QString::fromUtf8(name));
+}
+
+void SetupDialog::chooseColor(const ColorRow& row) {
+  const std::optional<TColor> chosen = Chooser()(this, lastChosen_);
+  if (!chosen) return;
+  lastChosen_ = *chosen;
+  ctx_.state.*row.variable = *chosen;
+  if (ColorSwatch* sw = swatch(row.swatch)) sw->setBrushColor(*chosen);
+}
+
+void SetupDialog::FormActivate() {
+  for (const ColorRow& row : colorRows_) {
+    if (ColorSwatch* sw = swatch(row.swatch)) sw->setBrushColor(ctx_.state.*row.variable);
+  }
+}
+
+void SetupDialog::addOkCancel(QRect okPlace, QRect cancelPlace) {
+  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setGeometry(okPlace);
+  BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  BitBtn1->setDefault(true);
+  BitBtn2 = new QPushButton(QStringLiteral("キャンセル"), this);
+  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+  BitBtn2->setGeometry(cancelPlace);
+  BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+}
+
+QLabel* SetupDialog::addNote(QRect place, const QString& text) {
+  auto* label = new QLabel(text, this);
+  label->setObjectName(QStringLiteral("Label1"));
+  label->setGeometry(place);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setAutoFillBackground(true);
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::Window, Qt::red);
+  label->setPalette(pal);
+  return label;
+}
+
+SetupDialog::CountField SetupDialog::addCountField(QRect labelPlace, QRect editPlace, QRect afterPlace,
+                                                   const QString& afterText) {
+  const QFont big = JapaneseUiFont(17);
+  auto* before = new QLabel(QStringLiteral("出題数"), this);
+  before->setObjectName(QStringLiteral("Label2"));
+  before->setFont(big);
+  before->setGeometry(labelPlace);
+  auto* edit = new QLineEdit(QStringLiteral("10"), this);
+  edit->setObjectName(QStringLiteral("edtQuestNum"));
+  edit->setMaxLength(3);
+  edit->setGeometry(editPlace);
+  auto* after = new QLabel(afterText, this);
+  after->setObjectName(QStringLiteral("lbQuestNum"));
+  after->setFont(big);
+  after->setGeometry(afterPlace);
+  return {before, edit, after};
+}
+
+std::optional<std::int32_t> SetupDialog::convertCount(QLineEdit* field) {
+  const QString text = field->text();
+  const std::optional<std::int32_t> n = StrToIntStrict(text.toStdString());
+  if (!n) {
+    Errors()(this, QString::fromStdString(NotAnIntegerMessage(text.toStdString())));
+    done(QDialog::Accepted);
+  }
+  return n;
+}
+
+void SetupDialog::applyCommonCount(QLineEdit* field, std::int32_t n) {
+  const CountOutcome outcome = ClampCount(n);
+  ctx_.state.QuestNum = outcome.questNum;
+  if (outcome.fieldText) field->setText(QString::fromStdString(*outcome.fieldText));
+}
+
+void SetupDialog::writeBackCap(QLineEdit* field, std::optional<int> cap) {
+  if (cap) field->setText(QString::number(*cap));
+}
+
+void SetupDialog::startRun(std::int32_t kind) {
+  done(QDialog::Accepted);
+  StartRun(ctx_.state, kind);
+  ctx_.window.PaintBox1Paint();
+}
+
+void SetupDialog::BitBtn2Click() {
+  done(QDialog::Rejected);
+  ctx_.window.PaintBox1Paint();
+}
+
+void SetupDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (QScreen* sc = screen()) {
+    QRect box = frameGeometry();
+    box.moveCenter(sc->availableGeometry().center());
+    move(box.topLeft());
+  }
+  FormActivate();
+}
+
+bool SetupDialog::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) FormActivate();
+  return QDialog::event(event);
+}
+
+void SetupDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    BitBtn2->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace numbario

@@ -1,0 +1,51 @@
+// The drawing surface every card face paints on: pen, brush, font and a handful of primitives.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "drills/drill_state.h"
+
+namespace numbario {
+
+enum class BrushStyle { Solid, Clear };
+
+struct Point {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+// Coordinates are pixels of the surface, origin top-left, y downward. Boxes are (x1, y1)-(x2, y2)
+// with the right and bottom edge excluded. The canvas keeps pen, brush and font between calls.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  virtual void SetPenColor(TColor color) = 0;
+  virtual void SetPenWidth(std::int32_t width) = 0;
+  virtual void SetBrushColor(TColor color) = 0;
+  virtual void SetBrushStyle(BrushStyle style) = 0;
+
+  // The height of the character cell in pixels (ascent plus descent); 0 or less is the default size.
+  virtual void SetFontHeight(std::int32_t height) = 0;
+  virtual std::int32_t FontHeight() const = 0;
+  virtual void SetFontColor(TColor color) = 0;
+  virtual void SetFontBold(bool bold) = 0;
+
+  // Outlined with the pen, filled with the brush (unless the brush is clear).
+  virtual void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
+  virtual void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
+  virtual void Polygon(std::span<const Point> points) = 0;
+  virtual void MoveTo(std::int32_t x, std::int32_t y) = 0;
+  virtual void LineTo(std::int32_t x, std::int32_t y) = 0;
+
+  // Width in pixels of a UTF-8 text in the current font.
+  virtual std::int32_t TextWidth(std::string_view text) = 0;
+  // Writes a UTF-8 text with the top-left corner of its cell at (x, y); with a clear brush the
+  // background between the glyphs stays.
+  virtual void TextOut(std::int32_t x, std::int32_t y, std::string_view text) = 0;
+};
+
+}  // namespace numbario

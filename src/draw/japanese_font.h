@@ -1,0 +1,34 @@
+// The Japanese proportional Gothic face of the program, and fonts sized by their cell height.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <map>
+#include <utility>
+
+namespace numbario {
+
+// The first installed of the program's faces: the Windows proportional Gothic, IPAPGothic
+// (metric-compatible with it), Noto Sans CJK JP, else any face that writes Japanese.
+QString JapaneseGothicFamily();
+
+// Fonts of one face by the height of their character cell (ascent plus descent, in pixels).
+// Looking a height up the second time costs a map lookup, no font matching.
+class CellFonts {
+ public:
+  explicit CellFonts(QString family);
+
+  const QString& family() const { return family_; }
+  // The font whose ascent plus descent is `cellHeight` pixels (as near as the face allows).
+  const QFont& font(int cellHeight, bool bold);
+
+ private:
+  QString family_;
+  double cellPerPixel_ = 1.0;  // (ascent + descent) / pixel size of the face
+  std::map<std::pair<int, bool>, QFont> fonts_;
+};
+
+// A widget font of the given cell height in the program's face.
+QFont JapaneseUiFont(int cellHeight);
+
+}  // namespace numbario

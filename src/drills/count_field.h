@@ -1,0 +1,26 @@
+// The count field of the setup dialogs: its strict integer conversion and its clamp.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace numbario {
+
+// Leading blanks, at most one sign, then one or more decimal digits and nothing after them.
+// Anything else (empty text, hexadecimal forms, full-width digits, overflow) is no integer.
+std::optional<std::int32_t> StrToIntStrict(std::string_view text);
+
+struct CountOutcome {
+  std::int32_t questNum;
+  std::optional<std::string> fieldText;  // the text written back into the field, if any
+};
+
+// The common clamp to 1..40: above 40 gives 40 and "40", 0 or less gives 1 and "1".
+CountOutcome ClampCount(std::int32_t n);
+
+// The conversion error's message for the field text, as the error box shows it.
+std::string NotAnIntegerMessage(std::string_view text);
+
+}  // namespace numbario

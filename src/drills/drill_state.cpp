@@ -1,0 +1,67 @@
+// The drill state's defaults, the step rule and the frame's settling of the state.
+#include "drills/drill_state.h"
+
+namespace numbario {
+
+void SetColorDefaults(DrillState& s) {
+  s.LHColor = clRed;
+  s.SHColor = clBlack;
+  s.ClkMojiColor = clGreen;
+  s.ClkBoardColor = clWhite;
+  s.ClkScreenColor = clBlack;
+  s.ClkWakuColor = clBlack;
+  s.MColor = clYellow;
+  s.BColor = clBlack;
+  s.KColor = clLime;
+  s.CircleColor = clAqua;
+  s.CardKind = kNoDrill;
+}
+
+void StepCard(DrillState& s, int key) {
+  if (key == kKeyEnter) {
+    if (s.AnswerShown == 0) {
+      s.AnswerShown = 1;
+    } else {
+      s.QuestIndex += 1;
+      s.AnswerShown = 0;
+    }
+  } else if (key == kKeyEscape) {
+    if (s.AnswerShown == 1) {
+      s.AnswerShown = 0;
+    } else {
+      s.QuestIndex -= 1;
+      if (s.QuestIndex == 0) {
+        s.QuestIndex = 1;
+        s.AnswerShown = 0;
+      } else {
+        s.AnswerShown = 1;
+      }
+    }
+  }
+}
+
+float ScaleRateFor(int w, int h) {
+  if (w <= 0 || h <= 0) return 1.0f;
+  const double a = w / 775.0;
+  const double b = h / 484.0;
+  return static_cast<float>(a <= b ? a : b);
+}
+
+bool IsDrawingKind(std::int32_t kind) { return kind >= kNumbersKind && kind <= kDivideKind; }
+
+void SettleForDraw(DrillState& s, int w, int h) {
+  if (!IsDrawingKind(s.CardKind)) return;
+  if (s.QuestIndex > s.QuestNum) {
+    s.QuestIndex = s.QuestNum + 1;
+  } else {
+    s.ScaleRate = ScaleRateFor(w, h);
+  }
+}
+
+void StartRun(DrillState& s, std::int32_t kind) {
+  s.CardKind = kind;
+  s.AnswerShown = 0;
+  s.QuestIndex = 1;
+}
+
+}  // namespace numbario
