@@ -1,0 +1,2 @@
+// Shared parts of twin setup dialogs.
+#include "dialogs/calc_dialog.h"

@@ -1,0 +1,4 @@
+// Shared parts of twin setup dialogs.
+#pragma once
+
+#include "dialogs/setup_dialog.h"
