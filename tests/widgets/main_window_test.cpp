@@ -1,0 +1,132 @@
+// The main window on the offscreen platform: caption, menu, size, keys and redraws, version box.
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/FOkDialog.h"
+#include "app/Fmain.h"
+#include "support/scripted_random.h"
+
+using namespace numbario;
+
+namespace {
+
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void captionMenuAndSize() {
+    DrillState s;
+    testing::ScriptedRandom rnd;
+    TForm1 form(s, rnd);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.windowTitle(), QStringLiteral("ナンバリオ Ver.1.4"));
+    QCOMPARE(form.PaintBox1->size(), QSize(775, 514));
+    QCOMPARE(form.PaintBox1->focusPolicy(), Qt::NoFocus);
+
+    const QList<QAction*> top = form.menuBar()->actions();
+    QCOMPARE(top.size(), 2);
+    QCOMPARE(top[0]->text(), QStringLiteral("ﾌｧｲﾙ(&F)"));
+    QCOMPARE(top[1]->text(), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    QStringList file;
+    for (QAction* a : form.FileMenu->actions()) file << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(file, (QStringList{"設定", "-", "終了(&X)"}));
+    QStringList drills;
+    for (QAction* a : form.SettingMenu->actions()) drills << a->text();
+    QCOMPARE(drills, (QStringList{"1から10までの数", "いくつといくつ", "2つの数のたし算", "２つの数のひき算",
+                                  "３つの数の計算", "時計の読み方", "九九", "わり算九九"}));
+    QCOMPARE(form.Help1->actions().at(0)->text(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+    // The colour defaults are set and no drill runs.
+    QCOMPARE(s.MColor, clYellow);
+    QCOMPARE(s.CardKind, 0);
+  }
+
+  void everyKeyStepsAndRedraws() {
+    DrillState s;
+    testing::ScriptedRandom rnd;
+    TForm1 form(s, rnd);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    PaintCounter counter;
+    form.PaintBox1->installEventFilter(&counter);
+
+    // Before any drill the counters move but nothing is painted.
+    QTest::keyClick(&form, Qt::Key_Return);
+    QCOMPARE(s.AnswerShown, 1);
+
+    s.QuestNum = 2;
+    s.QuestList[1] = {3, 4, 0};
+    s.QuestList[2] = {5, 6, 0};
+    StartRun(s, kAddKind);
+    form.PaintBox1Paint();
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+
+    const std::pair<int, std::pair<int, int>> presses[] = {
+        {Qt::Key_A, {1, 0}},      {Qt::Key_Enter, {1, 1}},  {Qt::Key_Return, {2, 0}}, {Qt::Key_Left, {2, 0}},
+        {Qt::Key_Return, {2, 1}}, {Qt::Key_Return, {3, 0}}, {Qt::Key_Return, {3, 1}}, {Qt::Key_Return, {3, 0}},
+        {Qt::Key_Escape, {2, 1}}, {Qt::Key_Escape, {2, 0}}, {Qt::Key_Escape, {1, 1}},
+    };
+    int expectedPaints = 0;
+    for (const auto& [key, phase] : presses) {
+      QTest::keyClick(&form, static_cast<Qt::Key>(key));
+      QCoreApplication::processEvents();
+      ++expectedPaints;
+      QCOMPARE(std::make_pair(s.QuestIndex, s.AnswerShown), phase);
+      QCOMPARE(counter.paints, expectedPaints);
+    }
+  }
+
+  void virtualKeys() {
+    QCOMPARE(VirtualKeyOf(Qt::Key_Return), 13);
+    QCOMPARE(VirtualKeyOf(Qt::Key_Enter), 13);
+    QCOMPARE(VirtualKeyOf(Qt::Key_Escape), 27);
+    QVERIFY(VirtualKeyOf(Qt::Key_Space) != 13 && VirtualKeyOf(Qt::Key_Space) != 27);
+  }
+
+  void exitEndsTheProgramWindow() {
+    DrillState s;
+    testing::ScriptedRandom rnd;
+    TForm1 form(s, rnd);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    s.CardKind = kAddKind;
+    form.ExitMenu->trigger();
+    QVERIFY(!form.isVisible());
+  }
+
+  void versionBox() {
+    TOkDlg box(nullptr);
+    QCOMPARE(box.size(), QSize(388, 290));
+    QCOMPARE(box.windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+    QCOMPARE(box.Image1->geometry(), QRect(8, 8, 370, 200));
+    QCOMPARE(box.OKBtn->geometry(), QRect(151, 253, 94, 31));
+    QVERIFY(box.OKBtn->isDefault());
+    const QImage picture = VersionPicture();
+    QCOMPARE(picture.size(), QSize(370, 200));
+    QVERIFY(picture.pixelColor(5, 5) != picture.pixelColor(185, 50));  // something is drawn on it
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QVERIFY(!box.isVisible());
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
