@@ -19,9 +19,14 @@ struct Point {
 
 // Coordinates are pixels of the surface, origin top-left, y downward. Boxes are (x1, y1)-(x2, y2)
 // with the right and bottom edge excluded. The canvas keeps pen, brush and font between calls.
+class TextFitCache;
+
 class Canvas {
  public:
   virtual ~Canvas() = default;
+
+  // Where fitted text heights of this canvas's face are remembered; none by default.
+  virtual TextFitCache* FitCache() { return nullptr; }
 
   virtual void SetPenColor(TColor color) = 0;
   virtual void SetPenWidth(std::int32_t width) = 0;

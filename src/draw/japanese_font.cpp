@@ -34,10 +34,11 @@ CellFonts::CellFonts(QString family) : family_(std::move(family)) {
   if (cell > 0) cellPerPixel_ = cell / 1000.0;
 }
 
-const QFont& CellFonts::font(int cellHeight, bool bold) {
+const CellFonts::Sized& CellFonts::sized(int cellHeight, bool bold) {
   const auto key = std::make_pair(cellHeight, bold);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
+  if (fonts_.size() >= kCapacity) fonts_.clear();
   QFont f(family_);
   f.setBold(bold);
   f.setStyleStrategy(QFont::PreferAntialias);
@@ -57,7 +58,7 @@ const QFont& CellFonts::font(int cellHeight, bool bold) {
   } else {
     f.setPixelSize(15);
   }
-  return fonts_.emplace(key, f).first->second;
+  return fonts_.emplace(key, Sized{f, QFontMetrics(f)}).first->second;
 }
 
 QFont JapaneseUiFont(int cellHeight) {

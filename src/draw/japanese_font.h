@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QString>
 #include <map>
 #include <utility>
+
+#include "draw/fit_text.h"
 
 namespace numbario {
 
@@ -19,13 +22,25 @@ class CellFonts {
   explicit CellFonts(QString family);
 
   const QString& family() const { return family_; }
+  struct Sized {
+    QFont font;
+    QFontMetrics metrics;
+  };
   // The font whose ascent plus descent is `cellHeight` pixels (as near as the face allows).
-  const QFont& font(int cellHeight, bool bold);
+  const Sized& sized(int cellHeight, bool bold);
+  const QFont& font(int cellHeight, bool bold) { return sized(cellHeight, bold).font; }
+
+  // Fitted text heights on this face.
+  TextFitCache& fitCache() { return fitCache_; }
+
+  // Sizes kept at most; past that the store starts afresh, so resizing cannot grow it for ever.
+  static constexpr std::size_t kCapacity = 1024;
 
  private:
   QString family_;
   double cellPerPixel_ = 1.0;  // (ascent + descent) / pixel size of the face
-  std::map<std::pair<int, bool>, QFont> fonts_;
+  std::map<std::pair<int, bool>, Sized> fonts_;
+  TextFitCache fitCache_;
 };
 
 // A widget font of the given cell height in the program's face.

@@ -83,16 +83,16 @@ void QPainterCanvas::LineTo(std::int32_t x, std::int32_t y) {
   pos_ = {x, y};
 }
 
-const QFont& QPainterCanvas::CurrentFont() { return fonts_.font(fontHeight_, bold_); }
+const CellFonts::Sized& QPainterCanvas::CurrentFont() { return fonts_.sized(fontHeight_, bold_); }
 
 std::int32_t QPainterCanvas::TextWidth(std::string_view text) {
-  const QFontMetrics fm(CurrentFont());
-  return fm.horizontalAdvance(ToQString(text));
+  return CurrentFont().metrics.horizontalAdvance(ToQString(text));
 }
 
 void QPainterCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
-  const QFont& font = CurrentFont();
-  const QFontMetrics fm(font);
+  const CellFonts::Sized& sized = CurrentFont();
+  const QFont& font = sized.font;
+  const QFontMetrics& fm = sized.metrics;
   const QString s = ToQString(text);
   if (brushStyle_ == BrushStyle::Solid) {
     p_.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.ascent() + fm.descent()), brushColor_);

@@ -34,10 +34,11 @@ class QPainterCanvas final : public Canvas {
   void LineTo(std::int32_t x, std::int32_t y) override;
   std::int32_t TextWidth(std::string_view text) override;
   void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
+  TextFitCache* FitCache() override { return &fonts_.fitCache(); }
 
  private:
   void ApplyShapeTools();
-  const QFont& CurrentFont();
+  const CellFonts::Sized& CurrentFont();
 
   QPainter& p_;
   CellFonts& fonts_;
