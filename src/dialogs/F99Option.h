@@ -1,11 +1,11 @@
 // Multiplication table setup dialog.
 #pragma once
 
-#include "dialogs/setup_dialog.h"
+#include "dialogs/table_dialog.h"
 
 namespace numbario {
 
-class Tfrm99Option : public SetupDialog {
+class Tfrm99Option : public TableDialog {
   Q_OBJECT
  public:
   Tfrm99Option(DrillContext context, QWidget* parent);

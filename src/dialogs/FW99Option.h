@@ -1,11 +1,11 @@
 // Division table setup dialog.
 #pragma once
 
-#include "dialogs/setup_dialog.h"
+#include "dialogs/table_dialog.h"
 
 namespace numbario {
 
-class TfrmW99Option : public SetupDialog {
+class TfrmW99Option : public TableDialog {
   Q_OBJECT
  public:
   TfrmW99Option(DrillContext context, QWidget* parent);

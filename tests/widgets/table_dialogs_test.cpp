@@ -1,0 +1,261 @@
+// The multiplication and division table dialogs: ticks that persist, OK, the order choice, the first card.
+#include <QtTest>
+#include <memory>
+
+#include "dialogs/F99Option.h"
+#include "dialogs/FW99Option.h"
+#include "draw/faces.h"
+#include "support/fake_card_window.h"
+#include "support/recording_canvas.h"
+#include "support/scripted_random.h"
+
+using namespace numbario;
+
+namespace {
+
+struct Rig {
+  explicit Rig(int kind, std::initializer_list<std::int32_t> script = {}) : random(script) {
+    SetColorDefaults(state);
+    const DrillContext ctx{state, random, window};
+    if (kind == kTimesKind) {
+      dialog = std::make_unique<Tfrm99Option>(ctx, nullptr);
+    } else {
+      dialog = std::make_unique<TfrmW99Option>(ctx, nullptr);
+    }
+  }
+
+  void tick(const QList<int>& rows) {
+    for (int r : rows) dialog->rowBox(r)->click();
+  }
+
+  std::vector<TQuest> deck() const {
+    return {state.QuestList.begin() + 1, state.QuestList.begin() + 1 + state.QuestNum};
+  }
+
+  DrillState state;
+  testing::ScriptedRandom random;
+  testing::FakeCardWindow window;
+  std::unique_ptr<TableDialog> dialog;
+};
+
+// The last text the current card writes, and its colour.
+std::pair<QString, TColor> DrawnText(const DrillState& s) {
+  testing::RecordingCanvas canvas;
+  PaintCard(s, canvas, 775, 484);
+  const auto texts = canvas.OfKind(testing::Op::Text);
+  if (texts.empty()) return {QString(), 0};
+  return {QString::fromStdString(texts.back().text), texts.back().fontColor};
+}
+
+// Names along the Tab chain from the first colour button; radio buttons by their caption.
+QStringList TabChain(QWidget* first) {
+  QStringList names;
+  QWidget* w = first;
+  do {
+    if (w->focusPolicy() & Qt::TabFocus) {
+      auto* button = qobject_cast<QAbstractButton*>(w);
+      names << (w->objectName().isEmpty() && button ? button->text() : w->objectName());
+    }
+    w = w->nextInFocusChain();
+  } while (w != first && names.size() < 40);
+  return names;
+}
+
+}  // namespace
+
+class TableDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ticksAndOrderSurviveClosing_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("byOk");
+    QTest::newRow("multiplication, closed by OK") << int(kTimesKind) << true;
+    QTest::newRow("multiplication, closed by Cancel") << int(kTimesKind) << false;
+    QTest::newRow("division, closed by OK") << int(kDivideKind) << true;
+    QTest::newRow("division, closed by Cancel") << int(kDivideKind) << false;
+  }
+
+  void ticksAndOrderSurviveClosing() {
+    QFETCH(int, kind);
+    QFETCH(bool, byOk);
+    Rig rig(kind);
+    rig.dialog->show();
+    rig.tick({3, 10});
+    rig.dialog->cbJ10->click();
+    rig.dialog->rgRandom->button(1)->click();
+    (byOk ? rig.dialog->BitBtn1 : rig.dialog->BitBtn2)->click();
+    QVERIFY(!rig.dialog->isVisible());
+    QCOMPARE(rig.state.CardKind, byOk ? kind : int(kNoDrill));
+
+    rig.dialog->show();
+    for (int r = 0; r <= 10; ++r) {
+      if (QCheckBox* box = rig.dialog->rowBox(r)) QCOMPARE(box->isChecked(), r == 3 || r == 10);
+    }
+    QVERIFY(!rig.dialog->cbJ0->isChecked());
+    QVERIFY(rig.dialog->cbJ10->isChecked());
+    QCOMPARE(rig.dialog->rgRandom->itemIndex(), 1);
+  }
+
+  void unchangedTicksRebuildTheSameDeck_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("multiplication") << int(kTimesKind);
+    QTest::newRow("division") << int(kDivideKind);
+  }
+
+  void unchangedTicksRebuildTheSameDeck() {
+    QFETCH(int, kind);
+    Rig rig(kind);
+    rig.state.QuestOp = 4;
+    rig.state.RandomOrder = 1;
+    rig.dialog->show();
+    rig.tick({2, 3});
+    rig.dialog->BitBtn1->click();
+    const std::vector<TQuest> first = rig.deck();
+    QCOMPARE(first.size(), std::size_t{18});
+
+    // Walk into the run and spoil the deck; the next OK must rebuild it and start over.
+    for (int key : {kKeyEnter, kKeyEnter, kKeyEnter}) StepCard(rig.state, key);
+    rig.state.QuestList[1] = {99, 99, 99};
+    rig.dialog->show();
+    rig.dialog->BitBtn1->click();
+
+    QVERIFY(rig.deck() == first);
+    QCOMPARE(rig.state.QuestIndex, 1);
+    QCOMPARE(rig.state.AnswerShown, 0);
+    QCOMPARE(rig.state.CardKind, kind);
+    QCOMPARE(rig.window.paints, 2);
+    QVERIFY(rig.random.calls.empty());
+    // The table dialogs have no pattern list and leave both choices of the other dialogs alone.
+    QCOMPARE(rig.state.QuestOp, 4);
+    QCOMPARE(rig.state.RandomOrder, 1);
+  }
+
+  void okStartsOnTheFirstCard_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<bool>("with0");
+    QTest::addColumn<bool>("with10");
+    QTest::addColumn<bool>("shuffled");
+    QTest::addColumn<int>("questNum");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("answer");
+    const QString end = QStringLiteral("おわり");
+    QTest::newRow("row 7 in table order") << int(kTimesKind) << QList<int>{7} << false << false << false << 9
+                                          << QStringLiteral("7×1") << QStringLiteral("  7  ");
+    QTest::newRow("division row 7 in table order") << int(kDivideKind) << QList<int>{7} << false << false << false
+                                                   << 9 << QStringLiteral("7÷7") << QStringLiteral("  1  ");
+    QTest::newRow("row 0 comes first") << int(kTimesKind) << QList<int>{9, 0} << true << false << false << 20
+                                       << QStringLiteral("0×0") << QStringLiteral("  0  ");
+    QTest::newRow("every division row, both ranges")
+        << int(kDivideKind) << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << true << true << false << 110
+        << QStringLiteral("0÷1") << QStringLiteral("  0  ");
+    // Scripted draws r = 9, 1, 1, then each later position with itself: card 3 of the table comes first.
+    QTest::newRow("shuffled row 4") << int(kTimesKind) << QList<int>{4} << false << false << true << 9
+                                    << QStringLiteral("4×3") << QStringLiteral("  12  ");
+    QTest::newRow("shuffled division row 4") << int(kDivideKind) << QList<int>{4} << false << false << true << 9
+                                             << QStringLiteral("12÷4") << QStringLiteral("  3  ");
+    QTest::newRow("no row: end card at once") << int(kTimesKind) << QList<int>{} << true << true << false << 0
+                                              << end << end;
+    QTest::newRow("no row, shuffled: end card, no draws")
+        << int(kDivideKind) << QList<int>{} << false << false << true << 0 << end << end;
+  }
+
+  void okStartsOnTheFirstCard() {
+    QFETCH(int, kind);
+    QFETCH(QList<int>, rows);
+    QFETCH(bool, with0);
+    QFETCH(bool, with10);
+    QFETCH(bool, shuffled);
+    QFETCH(int, questNum);
+    QFETCH(QString, question);
+    QFETCH(QString, answer);
+    Rig rig(kind, {8, 0, 0, 3, 4, 5, 6, 7, 8});
+    rig.state.QuestIndex = 5;
+    rig.state.AnswerShown = 1;
+    rig.dialog->show();
+    rig.tick(rows);
+    if (with0) rig.dialog->cbJ0->click();
+    if (with10) rig.dialog->cbJ10->click();
+    if (shuffled) rig.dialog->rgRandom->button(1)->click();
+    rig.dialog->BitBtn1->click();
+
+    QVERIFY(!rig.dialog->isVisible());
+    QCOMPARE(rig.state.QuestNum, questNum);
+    QCOMPARE(rig.state.CardKind, kind);
+    QCOMPARE(rig.state.QuestIndex, 1);
+    QCOMPARE(rig.state.AnswerShown, 0);
+    QCOMPARE(rig.window.paints, 1);
+    // "あり" draws once per card from all positions; "なし" and an empty deck draw nothing.
+    QCOMPARE(rig.random.calls, std::vector<std::int32_t>(shuffled ? questNum : 0, questNum));
+
+    const auto [q, qColor] = DrawnText(rig.state);
+    QCOMPARE(q, question);
+    QCOMPARE(qColor, rig.state.MColor);
+    rig.state.AnswerShown = 1;
+    const auto [a, aColor] = DrawnText(rig.state);
+    QCOMPARE(a, answer);
+    QCOMPARE(aColor, questNum > 0 ? rig.state.KColor : rig.state.MColor);
+  }
+
+  void tabOrder_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("chain");
+    const QStringList head = {"btnMColor", "btnBColor", "btnKColor", "なし", "あり", "BitBtn1", "BitBtn2"};
+    QTest::newRow("multiplication: rows 1 to 9, then 0 and 10")
+        << int(kTimesKind)
+        << head + QStringList{"cb1", "cb2", "cb3", "cb4", "cb5", "cb6", "cb7", "cb8", "cb9", "cb0", "cb10", "cbJ10",
+                              "cbJ0"};
+    QTest::newRow("division: rows 1 to 10")
+        << int(kDivideKind)
+        << head + QStringList{"cb1", "cb2", "cb3", "cb4", "cb5", "cb6", "cb7", "cb8", "cb9", "cb10", "cbJ10", "cbJ0"};
+  }
+
+  void tabOrder() {
+    QFETCH(int, kind);
+    QFETCH(QStringList, chain);
+    Rig rig(kind);
+    QCOMPARE(TabChain(rig.dialog->findChild<QPushButton*>("btnMColor")), chain);
+  }
+
+  void swatchesFollowTheColourSetWhenShown_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("multiplication") << int(kTimesKind);
+    QTest::newRow("division") << int(kDivideKind);
+  }
+
+  void swatchesFollowTheColourSetWhenShown() {
+    QFETCH(int, kind);
+    Rig rig(kind);
+    rig.state.MColor = clRed;
+    rig.state.KColor = clWhite;
+    rig.state.BColor = clAqua;
+    rig.dialog->show();
+    QCOMPARE(rig.dialog->findChild<ColorSwatch*>("clMojiShape")->brushColor(), clRed);
+    QCOMPARE(rig.dialog->findChild<ColorSwatch*>("clKMShape")->brushColor(), clWhite);
+    QCOMPARE(rig.dialog->findChild<ColorSwatch*>("clBackShape")->brushColor(), clAqua);
+  }
+
+  void onlyTheDivisionDialogResizes_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QSize>("design");
+    QTest::addColumn<bool>("resizable");
+    QTest::newRow("multiplication: fixed dialog border") << int(kTimesKind) << QSize(359, 258) << false;
+    QTest::newRow("division: sizable with minimise and maximise") << int(kDivideKind) << QSize(358, 262) << true;
+  }
+
+  void onlyTheDivisionDialogResizes() {
+    QFETCH(int, kind);
+    QFETCH(QSize, design);
+    QFETCH(bool, resizable);
+    Rig rig(kind);
+    rig.dialog->show();
+    QCOMPARE(rig.dialog->size(), design);
+    rig.dialog->resize(500, 400);
+    QCOMPARE(rig.dialog->size(), resizable ? QSize(500, 400) : design);
+    QCOMPARE(rig.dialog->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint), resizable);
+  }
+};
+
+QTEST_MAIN(TableDialogsTest)
+#include "table_dialogs_test.moc"
