@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -47,6 +48,16 @@ void TPaintBox::paintEvent(QPaintEvent*) {
   PaintCard(state_, canvas, width(), height());
 }
 
+void TPaintBox::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    emit stepKey(kKeyEnter);
+  } else if (event->button() == Qt::RightButton) {
+    emit stepKey(kKeyEscape);
+  } else {
+    QWidget::mousePressEvent(event);
+  }
+}
+
 void TPaintBox::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   emit resized();
@@ -63,6 +74,7 @@ TForm1::TForm1(DrillState& state, RandomSource& random)
   PaintBox1 = new TPaintBox(state_, fonts_, this);
   setCentralWidget(PaintBox1);
   connect(PaintBox1, &TPaintBox::resized, this, [this] { SettleForDraw(state_, PaintBox1->width(), PaintBox1->height()); });
+  connect(PaintBox1, &TPaintBox::stepKey, this, &TForm1::FormKeyDown);
   buildMenu();
 
   const DrillContext ctx{state_, random_, *this};
@@ -132,7 +144,20 @@ void TForm1::FormKeyDown(int key) {
   PaintBox1Paint();
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) { FormKeyDown(VirtualKeyOf(event->key())); }
+void TForm1::ToggleFullScreen() {
+  if (isFullScreen()) {
+    menuBar()->show();
+    showNormal();
+  } else {
+    menuBar()->hide();
+    showFullScreen();
+  }
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F11 && !event->isAutoRepeat()) ToggleFullScreen();
+  FormKeyDown(VirtualKeyOf(event->key()));
+}
 
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);

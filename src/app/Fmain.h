@@ -36,10 +36,13 @@ class TPaintBox : public QWidget {
 
  signals:
   void resized();
+  // A left click or a tap asks for Enter, a right click for Esc.
+  void stepKey(int key);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   const DrillState& state_;
@@ -55,6 +58,8 @@ class TForm1 : public QMainWindow, public CardWindow {
 
   void PaintBox1Paint() override;
   void FormKeyDown(int key);
+  // F11: full screen on the window's screen, without the menu bar, and back.
+  void ToggleFullScreen();
 
   DrillState& state() { return state_; }
   TPaintBox* PaintBox1 = nullptr;

@@ -93,6 +93,50 @@ class MainWindowTest : public QObject {
     }
   }
 
+  void f11TogglesFullScreenAndKeepsTheDrill() {
+    DrillState s;
+    testing::ScriptedRandom rnd;
+    TForm1 form(s, rnd);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    s.QuestNum = 3;
+    StartRun(s, kAddKind);
+    s.QuestIndex = 2;
+    s.AnswerShown = 1;
+    QTest::keyClick(&form, Qt::Key_F11);
+    QTRY_VERIFY(form.isFullScreen());
+    QVERIFY(form.menuBar()->isHidden());
+    QCOMPARE(std::make_pair(s.QuestIndex, s.AnswerShown), std::make_pair(2, 1));
+    QTest::keyClick(&form, Qt::Key_F11);
+    QTRY_VERIFY(!form.isFullScreen());
+    QVERIFY(!form.menuBar()->isHidden());
+    QCOMPARE(std::make_pair(s.QuestIndex, s.AnswerShown), std::make_pair(2, 1));
+  }
+
+  // Clicks on the card step exactly like the keys, through every state of a three-card deck.
+  void clicksStepLikeEnterAndEsc() {
+    const std::pair<int, int> states[] = {{1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}, {3, 1}, {4, 0}, {4, 1}};
+    for (const auto& [index, answer] : states) {
+      for (const auto& [button, key] : {std::pair{Qt::LeftButton, Qt::Key_Return}, std::pair{Qt::RightButton, Qt::Key_Escape}}) {
+        DrillState byKey;
+        DrillState byClick;
+        testing::ScriptedRandom rnd;
+        TForm1 keyed(byKey, rnd);
+        TForm1 clicked(byClick, rnd);
+        for (DrillState* s : {&byKey, &byClick}) {
+          s->QuestNum = 3;
+          StartRun(*s, kAddKind);
+          s->QuestIndex = index;
+          s->AnswerShown = answer;
+        }
+        QTest::keyClick(&keyed, key);
+        QTest::mouseClick(clicked.PaintBox1, button);
+        QCOMPARE(std::make_pair(byClick.QuestIndex, byClick.AnswerShown),
+                 std::make_pair(byKey.QuestIndex, byKey.AnswerShown));
+      }
+    }
+  }
+
   void virtualKeys() {
     QCOMPARE(VirtualKeyOf(Qt::Key_Return), 13);
     QCOMPARE(VirtualKeyOf(Qt::Key_Enter), 13);
