@@ -10,6 +10,9 @@ class TfrmNumOption : public SetupDialog {
  public:
   TfrmNumOption(DrillContext context, QWidget* parent);
 
+  RadioGroup* rgQuestOp = nullptr;  // the range
+  RadioGroup* rgRandom = nullptr;   // "なし" ascending, "あり" shuffled
+
  protected:
   void BitBtn1Click() override;
 };

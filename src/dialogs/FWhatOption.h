@@ -10,6 +10,9 @@ class TfrmWhatOption : public SetupDialog {
  public:
   TfrmWhatOption(DrillContext context, QWidget* parent);
 
+  RadioGroup* rgQuestOp = nullptr;  // composition items in the left column, decomposition in the right
+  RadioGroup* rgRandom = nullptr;   // "なし" ascending, "あり" shuffled
+
  protected:
   void BitBtn1Click() override;
 };

@@ -1,0 +1,264 @@
+// The setup dialogs of the two number-sense drills: OK builds and starts the run, colours, Cancel, focus, layout.
+#include <QtTest>
+#include <memory>
+
+#include "dialogs/FNumOption.h"
+#include "dialogs/FWhatOption.h"
+#include "support/fake_card_window.h"
+
+using namespace numbario;
+
+namespace {
+
+// Returns the scripted draws, then 0; records the n of every call.
+class ListRandom final : public RandomSource {
+ public:
+  std::int32_t Random(std::int32_t n) override {
+    calls << n;
+    return script.isEmpty() ? 0 : script.takeFirst();
+  }
+  QList<int> script;
+  QList<int> calls;
+};
+
+// Both dialogs over a running subtraction drill shown on the answer of card 3.
+struct Fixture {
+  Fixture() {
+    SetColorDefaults(state);
+    state.CardKind = kSubKind;
+    state.QuestNum = 7;
+    state.QuestIndex = 3;
+    state.AnswerShown = 1;
+    state.QuestOp = 13;
+    state.RandomOrder = 1;
+    state.QuestOrder[1] = 99;
+    state.QuestList[1] = {8, 3, 0};
+    numbers = std::make_unique<TfrmNumOption>(DrillContext{state, rnd, window}, nullptr);
+    what = std::make_unique<TfrmWhatOption>(DrillContext{state, rnd, window}, nullptr);
+  }
+  SetupDialog& dialog(const QString& which) { return which == "numbers" ? static_cast<SetupDialog&>(*numbers) : *what; }
+  RadioGroup* patterns(const QString& which) { return which == "numbers" ? numbers->rgQuestOp : what->rgQuestOp; }
+  RadioGroup* order(const QString& which) { return which == "numbers" ? numbers->rgRandom : what->rgRandom; }
+  QList<int> deck() const {
+    QList<int> out;
+    for (int i = 1; i <= state.QuestNum; ++i) out << state.QuestOrder[static_cast<std::size_t>(i)];
+    return out;
+  }
+
+  DrillState state;
+  ListRandom rnd;
+  testing::FakeCardWindow window;
+  std::unique_ptr<TfrmNumOption> numbers;
+  std::unique_ptr<TfrmWhatOption> what;
+};
+
+QList<int> Range(int first, int last) {
+  QList<int> out;
+  for (int i = first; i <= last; ++i) out << i;
+  return out;
+}
+
+}  // namespace
+
+class NumberDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { SetupDialog::setColorChooser({}); }
+
+  void okBuildsTheDeckAndStartsAtCardOne_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<int>("random");
+    QTest::addColumn<QList<int>>("script");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<int>>("deck");
+    QTest::addColumn<QList<int>>("draws");
+    QTest::newRow("numbers 6 to 10 ascending")
+        << "numbers" << 1 << 0 << QList<int>{} << 1 << Range(6, 10) << QList<int>{};
+    QTest::newRow("numbers 1 to 10 ascending")
+        << "numbers" << 2 << 0 << QList<int>{} << 1 << Range(1, 10) << QList<int>{};
+    // r = 5, 1, 1, 2, 5 on 1..5.
+    QTest::newRow("numbers 1 to 5 shuffled") << "numbers" << 0 << 1 << QList<int>{4, 0, 0, 1, 4} << 1
+                                             << QList<int>{3, 4, 2, 5, 1} << QList<int>{5, 5, 5, 5, 5};
+    QTest::newRow("what 10 decomposed ascending")
+        << "what" << 11 << 0 << QList<int>{} << 2 << Range(36, 44) << QList<int>{};
+    // Six rows of 7, every r = 1: each swap moves the row at the front one place back.
+    QTest::newRow("what 7 composed shuffled") << "what" << 2 << 1 << QList<int>{0, 0, 0, 0, 0, 0} << 2
+                                              << QList<int>{20, 15, 16, 17, 18, 19} << QList<int>{6, 6, 6, 6, 6, 6};
+  }
+
+  void okBuildsTheDeckAndStartsAtCardOne() {
+    QFETCH(QString, dialog);
+    QFETCH(int, pattern);
+    QFETCH(int, random);
+    QFETCH(QList<int>, script);
+    QFETCH(int, kind);
+    QFETCH(QList<int>, deck);
+    QFETCH(QList<int>, draws);
+    Fixture f;
+    f.rnd.script = script;
+    SetupDialog& d = f.dialog(dialog);
+    d.show();
+    f.patterns(dialog)->button(pattern)->click();
+    f.order(dialog)->button(random)->click();
+    d.BitBtn1->click();
+    QCOMPARE(f.deck(), deck);
+    QCOMPARE(f.rnd.calls, draws);
+    QCOMPARE(f.state.QuestOp, pattern);
+    QCOMPARE(f.state.RandomOrder, random);
+    QCOMPARE(f.state.CardKind, kind);
+    QCOMPARE(std::make_pair(f.state.QuestIndex, f.state.AnswerShown), std::make_pair(1, 0));
+    QVERIFY(!d.isVisible());
+    QCOMPARE(f.window.paints, 1);
+  }
+
+  void colourButtonsSetTheirColour_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("swatch");
+    QTest::addColumn<int>("variable");  // index into Colours()
+    QTest::newRow("numbers first button sets the answer colour") << "numbers" << "btnMColor" << "clMojiShape" << 1;
+    QTest::newRow("numbers screen") << "numbers" << "btnBColor" << "clBackShape" << 2;
+    QTest::newRow("numbers circles") << "numbers" << "Button1" << "clCircleShape" << 3;
+    QTest::newRow("what question") << "what" << "btnMColor" << "clMojiShape" << 0;
+    QTest::newRow("what answer") << "what" << "btnKColor" << "clKMShape" << 1;
+    QTest::newRow("what screen") << "what" << "btnBColor" << "clBackShape" << 2;
+  }
+
+  void colourButtonsSetTheirColour() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, button);
+    QFETCH(QString, swatch);
+    QFETCH(int, variable);
+    Fixture f;
+    SetupDialog::setColorChooser([](QWidget*, TColor) { return std::optional<TColor>(0x00123456u); });
+    SetupDialog& d = f.dialog(dialog);
+    d.show();
+    QList<TColor> before = Colours(f.state);
+    d.findChild<QPushButton*>(button)->click();
+    before[variable] = 0x00123456u;
+    QCOMPARE(Colours(f.state), before);
+    QCOMPARE(d.findChild<ColorSwatch*>(swatch)->brushColor(), 0x00123456u);
+  }
+
+  void swatchesShowTheColourSetWhenOpened_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QStringList>("swatches");
+    QTest::addColumn<QList<TColor>>("colours");
+    // MColor, KColor, BColor, CircleColor as set below.
+    QTest::newRow("numbers") << "numbers" << QStringList{"clMojiShape", "clBackShape", "clCircleShape"}
+                             << QList<TColor>{0x00000002u, 0x00000003u, 0x00000004u};
+    QTest::newRow("what") << "what" << QStringList{"clMojiShape", "clKMShape", "clBackShape"}
+                          << QList<TColor>{0x00000001u, 0x00000002u, 0x00000003u};
+  }
+
+  void swatchesShowTheColourSetWhenOpened() {
+    QFETCH(QString, dialog);
+    QFETCH(QStringList, swatches);
+    QFETCH(QList<TColor>, colours);
+    Fixture f;
+    f.state.MColor = 1;
+    f.state.KColor = 2;
+    f.state.BColor = 3;
+    f.state.CircleColor = 4;
+    SetupDialog& d = f.dialog(dialog);
+    d.show();
+    for (int i = 0; i < swatches.size(); ++i) {
+      QCOMPARE(d.findChild<ColorSwatch*>(swatches[i])->brushColor(), colours[i]);
+    }
+  }
+
+  void cancelKeepsTheRunAndRedrawsIt_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("numbers") << "numbers";
+    QTest::newRow("what") << "what";
+  }
+
+  void cancelKeepsTheRunAndRedrawsIt() {
+    QFETCH(QString, dialog);
+    Fixture f;
+    SetupDialog& d = f.dialog(dialog);
+    d.show();
+    f.patterns(dialog)->button(1)->click();
+    f.order(dialog)->button(0)->click();
+    d.BitBtn2->click();
+    QVERIFY(!d.isVisible());
+    QCOMPARE(f.window.paints, 1);
+    QCOMPARE(f.state.CardKind, static_cast<int>(kSubKind));
+    QCOMPARE(f.state.QuestNum, 7);
+    QCOMPARE(std::make_pair(f.state.QuestIndex, f.state.AnswerShown), std::make_pair(3, 1));
+    QCOMPARE(std::make_pair(f.state.QuestOp, f.state.RandomOrder), std::make_pair(13, 1));
+    QCOMPARE(f.state.QuestOrder[1], 99);
+    QCOMPARE(f.state.QuestList[1], (TQuest{8, 3, 0}));
+    QVERIFY(f.rnd.calls.isEmpty());
+    // The choices stay for the next opening.
+    QCOMPARE(f.patterns(dialog)->itemIndex(), 1);
+  }
+
+  void tabVisitsColoursThenOkCancelThenChoices_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QStringList>("stops");
+    QTest::newRow("numbers") << "numbers"
+                             << QStringList{"btnMColor", "btnBColor", "Button1", "BitBtn1", "BitBtn2",
+                                            "1～5までの数図", "なし", "btnMColor"};
+    QTest::newRow("what screen before answer")
+        << "what"
+        << QStringList{"btnMColor", "btnBColor", "btnKColor", "BitBtn1", "BitBtn2", "3・4・5の合成", "なし",
+                       "btnMColor"};
+  }
+
+  void tabVisitsColoursThenOkCancelThenChoices() {
+    QFETCH(QString, dialog);
+    QFETCH(QStringList, stops);
+    Fixture f;
+    SetupDialog& d = f.dialog(dialog);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.findChild<QPushButton*>("btnMColor")->setFocus();
+    QStringList visited;
+    for (int i = 0; i < stops.size(); ++i) {
+      QWidget* w = QApplication::focusWidget();
+      QVERIFY(w);
+      auto* radio = qobject_cast<QRadioButton*>(w);
+      visited << (radio ? radio->text() : w->objectName());
+      QTest::keyClick(w, Qt::Key_Tab);
+    }
+    QCOMPARE(visited, stops);
+  }
+
+  void choicesSitInTheirColumnsAndFit_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("perColumn");
+    QTest::newRow("numbers one column") << "numbers" << 3;
+    QTest::newRow("what composition left, decomposition right") << "what" << 6;
+  }
+
+  void choicesSitInTheirColumnsAndFit() {
+    QFETCH(QString, dialog);
+    QFETCH(int, perColumn);
+    Fixture f;
+    f.dialog(dialog).show();
+    RadioGroup* g = f.patterns(dialog);
+    for (RadioGroup* group : {g, f.order(dialog)}) {
+      for (int i = 0; i < group->count(); ++i) {
+        QRadioButton* b = group->button(i);
+        QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->text()));
+        QVERIFY2(group->rect().contains(b->geometry()), qPrintable(b->text()));
+      }
+    }
+    for (int i = 0; i < g->count(); ++i) {
+      const int column = i / perColumn, row = i % perColumn;
+      QCOMPARE(g->button(i)->x(), g->button(column * perColumn)->x());
+      QCOMPARE(g->button(i)->y(), g->button(row)->y());
+      if (column > 0) QVERIFY(g->button(i)->x() > g->button(i - perColumn)->geometry().right());
+    }
+    QVERIFY(!g->button(0)->text().contains(QChar(0x301C)));  // the wave dash is U+FF5E, not U+301C
+  }
+
+ private:
+  static QList<TColor> Colours(const DrillState& s) { return {s.MColor, s.KColor, s.BColor, s.CircleColor}; }
+};
+
+QTEST_MAIN(NumberDialogsTest)
+#include "number_dialogs_test.moc"
