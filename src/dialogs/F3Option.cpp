@@ -1,14 +1,33 @@
 // Three-number calculation setup dialog.
 #include "dialogs/F3Option.h"
 
+#include "drills/calc_three.h"
+
 namespace numbario {
 
 Tfrm3Option::Tfrm3Option(DrillContext context, QWidget* parent)
-    : SetupDialog(context, parent, QStringLiteral("3つの数の計算設定"), QSize(673, 311), 15) {
+    : CalcDialog(context, parent, QStringLiteral("3つの数の計算設定"), QSize(673, 311),
+                 Places{.questOp = QRect(144, 16, 521, 233),
+                        .note = QRect(16, 256, 544, 15),
+                        .countLabel = QRect(17, 282, 51, 17),
+                        .countEdit = QRect(72, 280, 25, 23),
+                        .countAfter = QRect(101, 282, 70, 17),
+                        .ok = QRect(444, 280, 101, 25),
+                        .cancel = QRect(560, 280, 97, 25)},
+                 kThreePatterns, TabStart::PatternList) {
   setObjectName(QStringLiteral("frm3Option"));
-  addOkCancel(QRect(0, 0, 0, 0), QRect(0, 0, 0, 0));
 }
 
-void Tfrm3Option::BitBtn1Click() { done(QDialog::Accepted); }
+void Tfrm3Option::btnMColrClick() { clickColorButton("btnMColor"); }
+
+void Tfrm3Option::MakeQuest3(int pattern) {
+  writeBackCap(edtQuestNum, numbario::MakeQuest3(ctx_.state, ctx_.random, pattern));
+}
+
+void Tfrm3Option::BitBtn1Click() {
+  if (!readCountAndPattern()) return;
+  MakeQuest3(ctx_.state.QuestOp);
+  startRun(kThreeKind);
+}
 
 }  // namespace numbario

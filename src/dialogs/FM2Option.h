@@ -1,14 +1,18 @@
 // Two-number subtraction setup dialog.
 #pragma once
 
-#include "dialogs/setup_dialog.h"
+#include "dialogs/calc_dialog.h"
 
 namespace numbario {
 
-class TfrmM2Option : public SetupDialog {
+class TfrmM2Option : public CalcDialog {
   Q_OBJECT
  public:
   TfrmM2Option(DrillContext context, QWidget* parent);
+
+  void btnMColorClick();
+  // Fills the deck for the pattern; a cap that lowered the count shows in the count field.
+  void MakeQuest2M(int pattern);
 
  protected:
   void BitBtn1Click() override;
