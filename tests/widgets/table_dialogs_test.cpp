@@ -47,17 +47,18 @@ std::pair<QString, TColor> DrawnText(const DrillState& s) {
   return {QString::fromStdString(texts.back().text), texts.back().fontColor};
 }
 
-// Names along the Tab chain from the first colour button; radio buttons by their caption.
-QStringList TabChain(QWidget* first) {
+// Names of the widgets the Tab key visits from the first colour button, round to it again;
+// radio buttons by their caption.
+QStringList TabWalk(QWidget* first) {
   QStringList names;
+  first->setFocus();
   QWidget* w = first;
   do {
-    if (w->focusPolicy() & Qt::TabFocus) {
-      auto* button = qobject_cast<QAbstractButton*>(w);
-      names << (w->objectName().isEmpty() && button ? button->text() : w->objectName());
-    }
-    w = w->nextInFocusChain();
-  } while (w != first && names.size() < 40);
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    names << (w->objectName().isEmpty() && button ? button->text() : w->objectName());
+    QTest::keyClick(w, Qt::Key_Tab);
+    w = QApplication::focusWidget();
+  } while (w != nullptr && w != first && names.size() < 40);
   return names;
 }
 
@@ -201,7 +202,8 @@ class TableDialogsTest : public QObject {
   void tabOrder_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("chain");
-    const QStringList head = {"btnMColor", "btnBColor", "btnKColor", "なし", "あり", "BitBtn1", "BitBtn2"};
+    // The order choice is one stop, on its chosen item.
+    const QStringList head = {"btnMColor", "btnBColor", "btnKColor", "なし", "BitBtn1", "BitBtn2"};
     QTest::newRow("multiplication: rows 1 to 9, then 0 and 10")
         << int(kTimesKind)
         << head + QStringList{"cb1", "cb2", "cb3", "cb4", "cb5", "cb6", "cb7", "cb8", "cb9", "cb0", "cb10", "cbJ10",
@@ -215,7 +217,9 @@ class TableDialogsTest : public QObject {
     QFETCH(int, kind);
     QFETCH(QStringList, chain);
     Rig rig(kind);
-    QCOMPARE(TabChain(rig.dialog->findChild<QPushButton*>("btnMColor")), chain);
+    rig.dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(rig.dialog.get()));
+    QCOMPARE(TabWalk(rig.dialog->findChild<QPushButton*>("btnMColor")), chain);
   }
 
   void swatchesFollowTheColourSetWhenShown_data() {
