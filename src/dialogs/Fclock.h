@@ -10,8 +10,15 @@ class TfrmClockOption : public SetupDialog {
  public:
   TfrmClockOption(DrillContext context, QWidget* parent);
 
+  RadioGroup* rgQuestOp = nullptr;
+  QLineEdit* edtQuestNum = nullptr;
+  QLabel* lbQuestNum = nullptr;
+
  protected:
   void BitBtn1Click() override;
+
+ private:
+  void rgQuestOpClick();
 };
 
 }  // namespace numbario

@@ -1,0 +1,280 @@
+// The clock reading setup dialog: its controls, pattern labels, count rule, colours, OK and Cancel.
+#include <QtTest>
+#include <set>
+
+#include "dialogs/Fclock.h"
+#include "support/fake_card_window.h"
+#include "support/scripted_random.h"
+
+using namespace numbario;
+
+namespace {
+
+struct Fixture {
+  Fixture() : dialog(DrillContext{state, rnd, window}, nullptr) {
+    SetColorDefaults(state);
+    state.CardKind = kAddKind;
+    state.QuestNum = 5;
+    state.QuestIndex = 3;
+    state.AnswerShown = 1;
+    state.QuestOp = 9;
+    state.RandomOrder = 1;
+    state.QuestList[1] = {2, 3, 5};
+  }
+  void choose(int item) { dialog.rgQuestOp->button(item)->click(); }
+
+  DrillState state;
+  testing::ScriptedRandom rnd{42u};
+  testing::FakeCardWindow window;
+  TfrmClockOption dialog;
+};
+
+}  // namespace
+
+class ClockDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() {
+    SetupDialog::setColorChooser({});
+    SetupDialog::setErrorBox({});
+  }
+
+  void controlsInPlace() {
+    Fixture f;
+    QCOMPARE(f.dialog.windowTitle(), QStringLiteral("時計の設定"));
+    QCOMPARE(f.dialog.size(), QSize(361, 315));
+    struct Row {
+      const char* name;
+      QRect place;
+      const char* text;  // caption, label or field text
+    };
+    const Row rows[] = {
+        {"rgColorOp", QRect(16, 16, 137, 249), "色の設定"},
+        {"btnLHColor", QRect(16, 24, 81, 25), "長針の色"},
+        {"lhShape", QRect(104, 24, 25, 25), nullptr},
+        {"btnSHColor", QRect(16, 56, 81, 25), "短針の色"},
+        {"shShape", QRect(104, 56, 25, 25), nullptr},
+        {"btnMojiColor", QRect(16, 88, 81, 25), "文字の色"},
+        {"mojiShape", QRect(104, 88, 25, 25), nullptr},
+        {"Button1", QRect(16, 120, 81, 25), "時計枠の色"},
+        {"wakuShape", QRect(104, 120, 25, 25), nullptr},
+        {"btnClkColor", QRect(16, 152, 81, 25), "時計板の色"},
+        {"brdShape", QRect(104, 152, 25, 25), nullptr},
+        {"btnSColor", QRect(16, 184, 81, 25), "ｽｸﾘｰﾝの色"},
+        {"srnShape", QRect(104, 184, 25, 25), nullptr},
+        {"Button2", QRect(16, 216, 75, 25), "答えの色"},
+        {"ansShape", QRect(104, 216, 25, 25), nullptr},
+        {"Label1", QRect(176, 24, 161, 60),
+         "問題数の上限は、問題の中身によって変わります。出題数は最大40問となっています。"},
+        {"rgQuestOp", QRect(176, 96, 161, 169), "問題の設定"},
+        {"Label2", QRect(9, 282, 51, 17), "出題数"},
+        {"edtQuestNum", QRect(64, 280, 25, 23), "10"},
+        {"lbQuestNum", QRect(93, 282, 70, 17), "（12問中）"},
+        {"BitBtn1", QRect(164, 280, 85, 25), "OK"},
+        {"BitBtn2", QRect(256, 280, 97, 25), "キャンセル"},
+    };
+    for (const Row& row : rows) {
+      auto* w = f.dialog.findChild<QWidget*>(QString::fromUtf8(row.name));
+      QVERIFY2(w, row.name);
+      QCOMPARE(w->geometry(), row.place);
+      if (!row.text) continue;
+      QString text;
+      if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+      if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+      if (auto* g = qobject_cast<QGroupBox*>(w)) text = g->title();
+      if (auto* e = qobject_cast<QLineEdit*>(w)) text = e->text();
+      QCOMPARE(text, QString::fromUtf8(row.text));
+    }
+    QCOMPARE(f.dialog.edtQuestNum->maxLength(), 3);
+    const QStringList items{"何時", "何時半", "何時何分(10分単位)", "何時何分（５分単位）", "何時何分(全て)"};
+    QCOMPARE(f.dialog.rgQuestOp->count(), static_cast<int>(items.size()));
+    for (int i = 0; i < items.size(); ++i) QCOMPARE(f.dialog.rgQuestOp->button(i)->text(), items[i]);
+    QCOMPARE(f.dialog.rgQuestOp->itemIndex(), 0);
+  }
+
+  // Tab walks the field, the colour buttons (frame after screen), the chosen pattern, OK, Cancel.
+  void tabOrder() {
+    Fixture f;
+    f.dialog.rgQuestOp->setItemIndex(2);
+    f.dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+    QCOMPARE(QApplication::focusWidget(), f.dialog.edtQuestNum);
+    QList<QWidget*> expected;
+    for (const char* name : {"btnLHColor", "btnSHColor", "btnMojiColor", "btnClkColor", "btnSColor", "Button1",
+                             "Button2"}) {
+      expected << f.dialog.findChild<QPushButton*>(name);
+    }
+    expected << f.dialog.rgQuestOp->button(2) << f.dialog.BitBtn1 << f.dialog.BitBtn2 << f.dialog.edtQuestNum;
+    QList<QWidget*> walked;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      walked << QApplication::focusWidget();
+    }
+    QCOMPARE(walked, expected);
+
+    // Arrow keys move the choice inside the list, and its label follows.
+    f.dialog.rgQuestOp->button(2)->setFocus();
+    QTest::keyClick(f.dialog.rgQuestOp->button(2), Qt::Key_Down);
+    QCOMPARE(f.dialog.rgQuestOp->itemIndex(), 3);
+    QCOMPARE(f.dialog.lbQuestNum->text(), QStringLiteral("（132問中）"));
+  }
+
+  void patternLabelFollowsTheChoice_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("whole hours") << 0 << "（12問中）";
+    QTest::newRow("half hours") << 1 << "（12問中）";
+    QTest::newRow("ten-minute steps") << 2 << "（60問中）";
+    QTest::newRow("five-minute steps hold 132 times, not 120") << 3 << "（132問中）";
+    QTest::newRow("any minute") << 4 << "（720問中）";
+  }
+
+  void patternLabelFollowsTheChoice() {
+    QFETCH(int, item);
+    QFETCH(QString, label);
+    Fixture f;
+    f.dialog.show();
+    f.choose(4 - item);
+    f.choose(item);
+    QCOMPARE(f.dialog.lbQuestNum->text(), label);
+  }
+
+  void countRuleAndDeck_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("cards");
+    QTest::addColumn<QString>("fieldAfter");
+    QTest::addColumn<int>("minuteStep");  // every minute is a multiple of it; 0: all are 0
+    QTest::newRow("whole hours, 40 asked: 12 and the field says so") << 0 << "40" << 12 << "12" << 0;
+    QTest::newRow("half hours, 15 asked") << 1 << "15" << 12 << "12" << 30;
+    QTest::newRow("whole hours, 99 asked") << 0 << "99" << 12 << "12" << 0;
+    QTest::newRow("ten-minute steps, 40") << 2 << "40" << 40 << "40" << 10;
+    QTest::newRow("ten-minute steps, 99 kept in the field") << 2 << "99" << 40 << "99" << 10;
+    QTest::newRow("five-minute steps, 99 kept") << 3 << "99" << 40 << "99" << 5;
+    QTest::newRow("any minute, 99 kept") << 4 << "99" << 40 << "99" << 1;
+    QTest::newRow("zero gives one, field kept") << 3 << "0" << 1 << "0" << 5;
+    QTest::newRow("negative gives one, field kept") << 2 << "-5" << 1 << "-5" << 10;
+  }
+
+  void countRuleAndDeck() {
+    QFETCH(int, item);
+    QFETCH(QString, typed);
+    QFETCH(int, cards);
+    QFETCH(QString, fieldAfter);
+    QFETCH(int, minuteStep);
+    Fixture f;
+    f.dialog.show();
+    f.choose(item);
+    f.dialog.edtQuestNum->setText(typed);
+    f.dialog.BitBtn1->click();
+    QCOMPARE(f.state.QuestNum, cards);
+    QCOMPARE(f.dialog.edtQuestNum->text(), fieldAfter);
+    std::set<int> times, hours;
+    for (int i = 1; i <= cards; ++i) {
+      const TQuest& q = f.state.QuestList[i];
+      times.insert(100 * q.Num1 + q.Num2);
+      hours.insert(q.Num1);
+      if (minuteStep == 0 || minuteStep == 30) {
+        QCOMPARE(q.Num2, minuteStep);
+      } else {
+        QVERIFY(q.Num2 % minuteStep == 0 && (minuteStep == 1 || q.Num2 != 0));
+      }
+    }
+    QCOMPARE(static_cast<int>(times.size()), cards);
+    if (cards == 12) QCOMPARE(static_cast<int>(hours.size()), 12);
+    QCOMPARE(f.state.CardKind, static_cast<int>(kClockKind));
+    QCOMPARE(std::make_pair(f.state.QuestIndex, f.state.AnswerShown), std::make_pair(1, 0));
+    QCOMPARE(std::make_pair(f.state.QuestOp, f.state.RandomOrder), std::make_pair(9, 1));
+    QVERIFY(!f.dialog.isVisible());
+    QCOMPARE(f.window.paints, 1);
+  }
+
+  // The "12" written for whole hours is what the next opening finds in the field.
+  void writtenTwelveCarriesToTheNextRun() {
+    Fixture f;
+    f.dialog.show();
+    f.dialog.edtQuestNum->setText("20");
+    f.dialog.BitBtn1->click();
+    f.dialog.show();
+    QCOMPARE(f.dialog.edtQuestNum->text(), QStringLiteral("12"));
+    f.choose(2);
+    f.dialog.BitBtn1->click();
+    QCOMPARE(f.state.QuestNum, 12);
+    QCOMPARE(f.state.QuestList[1].Num2 % 10, 0);
+    QVERIFY(f.state.QuestList[1].Num2 != 0);
+  }
+
+  void notAnIntegerLeavesTheRunAlone() {
+    Fixture f;
+    QStringList shown;
+    SetupDialog::setErrorBox([&](QWidget*, const QString& message) { shown << message; });
+    f.dialog.show();
+    f.dialog.edtQuestNum->setText("1a");
+    f.dialog.BitBtn1->click();
+    QCOMPARE(shown, QStringList{QStringLiteral("'1a' は整数ではありません.")});
+    QVERIFY(!f.dialog.isVisible());
+    QCOMPARE(f.state.QuestNum, 5);
+    QCOMPARE(f.state.CardKind, static_cast<int>(kAddKind));
+    QCOMPARE(f.state.QuestList[1], (TQuest{2, 3, 5}));
+    QVERIFY(f.rnd.calls.empty());
+  }
+
+  void colourButtonsSetTheirColourAndSwatch_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("swatch");
+    QTest::addColumn<int>("variable");  // index into the table of colour members below
+    QTest::newRow("minute hand") << "btnLHColor" << "lhShape" << 0;
+    QTest::newRow("hour hand") << "btnSHColor" << "shShape" << 1;
+    QTest::newRow("numerals") << "btnMojiColor" << "mojiShape" << 2;
+    QTest::newRow("frame") << "Button1" << "wakuShape" << 3;
+    QTest::newRow("dial") << "btnClkColor" << "brdShape" << 4;
+    QTest::newRow("screen") << "btnSColor" << "srnShape" << 5;
+    QTest::newRow("answer, shared with every drill") << "Button2" << "ansShape" << 6;
+  }
+
+  void colourButtonsSetTheirColourAndSwatch() {
+    QFETCH(QString, button);
+    QFETCH(QString, swatch);
+    QFETCH(int, variable);
+    static constexpr TColor DrillState::*kMembers[] = {
+        &DrillState::LHColor,       &DrillState::SHColor,        &DrillState::ClkMojiColor, &DrillState::ClkWakuColor,
+        &DrillState::ClkBoardColor, &DrillState::ClkScreenColor, &DrillState::KColor};
+    Fixture f;
+    SetupDialog::setColorChooser([](QWidget*, TColor) { return std::optional<TColor>(0x00123456u); });
+    f.dialog.show();
+    const DrillState before = f.state;
+    f.dialog.findChild<QPushButton*>(button)->click();
+    for (int k = 0; k < 7; ++k) {
+      const TColor expected = k == variable ? 0x00123456u : before.*kMembers[k];
+      QCOMPARE(f.state.*kMembers[k], expected);
+    }
+    QCOMPARE(f.state.MColor, before.MColor);
+    QCOMPARE(f.state.BColor, before.BColor);
+    QCOMPARE(f.dialog.findChild<ColorSwatch*>(swatch)->brushColor(), 0x00123456u);
+
+    // Showing the dialog again repaints every swatch from its colour.
+    f.state.*kMembers[variable] = 0x00ABCDEF;
+    f.dialog.hide();
+    f.dialog.show();
+    QCOMPARE(f.dialog.findChild<ColorSwatch*>(swatch)->brushColor(), 0x00ABCDEFu);
+  }
+
+  void cancelKeepsTheChoiceAndTheRun() {
+    Fixture f;
+    f.dialog.show();
+    f.choose(3);
+    f.dialog.BitBtn2->click();
+    QVERIFY(!f.dialog.isVisible());
+    QCOMPARE(f.window.paints, 1);
+    QCOMPARE(f.state.QuestNum, 5);
+    QCOMPARE(f.state.CardKind, static_cast<int>(kAddKind));
+    QCOMPARE(f.state.QuestList[1], (TQuest{2, 3, 5}));
+    f.dialog.show();
+    QCOMPARE(f.dialog.rgQuestOp->itemIndex(), 3);
+    QCOMPARE(f.dialog.lbQuestNum->text(), QStringLiteral("（132問中）"));
+  }
+};
+
+QTEST_MAIN(ClockDialogTest)
+#include "clock_dialog_test.moc"
