@@ -59,7 +59,6 @@ TOkDlg::TOkDlg(QWidget* parent) : QDialog(parent) {
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(8, 8, 370, 200);
-  Image1->setPixmap(QPixmap::fromImage(VersionPicture()));
   Bevel2 = new QFrame(this);
   Bevel2->setObjectName(QStringLiteral("Bevel2"));
   Bevel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -72,6 +71,8 @@ TOkDlg::TOkDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void TOkDlg::showEvent(QShowEvent* event) {
+  // The picture is drawn the first time the box opens, not at start-up.
+  if (Image1->pixmap().isNull()) Image1->setPixmap(QPixmap::fromImage(VersionPicture()));
   QDialog::showEvent(event);
   if (QScreen* sc = screen()) {
     QRect box = frameGeometry();

@@ -170,12 +170,10 @@ void SetupDialog::addOkCancel(QRect okPlace, QRect cancelPlace) {
   BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(okPlace);
-  BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   BitBtn1->setDefault(true);
   BitBtn2 = new QPushButton(QStringLiteral("キャンセル"), this);
   BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
   BitBtn2->setGeometry(cancelPlace);
-  BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
 }
@@ -243,6 +241,11 @@ void SetupDialog::BitBtn2Click() {
 }
 
 void SetupDialog::showEvent(QShowEvent* event) {
+  // The button glyphs come from the icon theme, which is slow to search: not at start-up.
+  if (BitBtn1 && BitBtn1->icon().isNull()) {
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  }
   QDialog::showEvent(event);
   if (QScreen* sc = screen()) {
     QRect box = frameGeometry();

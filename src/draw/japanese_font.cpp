@@ -2,6 +2,7 @@
 #include "draw/japanese_font.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QList>
 #include <QStringList>
 #include <QFontMetrics>
@@ -11,17 +12,19 @@ namespace numbario {
 
 QString JapaneseGothicFamily() {
   static const QString chosen = [] {
-    const QStringList families = QFontDatabase::families();
-    const QStringList preferred = {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                                   QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
-                                   QStringLiteral("Noto Sans CJK JP")};
+    const QString preferred[] = {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                                 QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
+    // Asking for one family is much cheaper than listing them all, so the list is the last resort.
+    for (const QString& name : preferred) {
+      QFont probe(name);
+      probe.setStyleStrategy(QFont::NoFontMerging);
+      if (QFontInfo(probe).family().compare(name, Qt::CaseInsensitive) == 0) return name;
+    }
+    const QStringList families = QFontDatabase::families(QFontDatabase::Japanese);
     for (const QString& name : preferred) {
       if (families.contains(name, Qt::CaseInsensitive)) return name;
     }
-    for (const QString& name : families) {
-      if (QFontDatabase::writingSystems(name).contains(QFontDatabase::Japanese)) return name;
-    }
-    return QStringLiteral("IPAPGothic");
+    return families.isEmpty() ? QStringLiteral("IPAPGothic") : families.first();
   }();
   return chosen;
 }

@@ -144,7 +144,9 @@ TEST(ShowCardNum, QuestionIsOnlyDotsAnswerOnlyTheNumber) {
 
 // Painted for real: every dot is a disc as wide as it is high, and the gaps between dots are equal.
 TEST(DrawDots, RendersRoundEvenlySpacedDiscs) {
-  for (const auto& [w, h] : {std::pair{775, 484}, std::pair{1000, 600}, std::pair{500, 242}}) {
+  for (const auto& size : {std::pair{775, 484}, std::pair{1000, 600}, std::pair{500, 242}}) {
+    const int w = size.first;
+    const int h = size.second;
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::black);
     {
