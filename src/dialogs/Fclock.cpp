@@ -65,7 +65,11 @@ TfrmClockOption::TfrmClockOption(DrillContext context, QWidget* parent)
     QWidget::setTabOrder(previous, next);
     previous = next;
   };
-  for (const char* name : kColorTabOrder) chain(colorButton(name));
+  for (const char* name : kColorTabOrder) {
+    // Enter on a focused colour button opens its chooser instead of confirming the dialog.
+    colorButton(name)->setAutoDefault(true);
+    chain(colorButton(name));
+  }
   for (int i = 0; i < rgQuestOp->count(); ++i) chain(rgQuestOp->button(i));
   chain(BitBtn1);
   chain(BitBtn2);

@@ -20,8 +20,10 @@ struct ClockColors {
   }
 };
 
-// Draws the clock centred at (cx, cy) with radius r pixels showing h:m. Every design length goes
-// through ScaledLen with scaleRate. Inputs are not checked.
+// Draws the clock centred at (cx, cy) with radius r pixels showing h:m (hour 0 is drawn as 12).
+// Every design length goes through ScaledLen with scaleRate. The numerals are in the regular face
+// whatever the canvas held; pen, brush and font are left as the drawing set them. Inputs are not
+// checked: a radius below the insets draws them through the centre.
 void DrawClock(Canvas& c, const ClockColors& colors, float scaleRate, std::int32_t cx, std::int32_t cy,
                std::int32_t r, std::int32_t h, std::int32_t m);
 

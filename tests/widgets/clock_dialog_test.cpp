@@ -120,6 +120,28 @@ class ClockDialogTest : public QObject {
     QCOMPARE(f.dialog.lbQuestNum->text(), QStringLiteral("（132問中）"));
   }
 
+  // Enter clicks the focused colour button; anywhere else it clicks OK.
+  void enterKey() {
+    Fixture f;
+    int chooserOpened = 0;
+    SetupDialog::setColorChooser([&chooserOpened](QWidget*, TColor) {
+      ++chooserOpened;
+      return std::optional<TColor>();
+    });
+    f.dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+    auto* frame = f.dialog.findChild<QPushButton*>("Button1");
+    frame->setFocus();
+    QTest::keyClick(frame, Qt::Key_Return);
+    QCOMPARE(chooserOpened, 1);
+    QVERIFY(f.dialog.isVisible());
+    f.dialog.edtQuestNum->setFocus();
+    QTest::keyClick(f.dialog.edtQuestNum, Qt::Key_Return);
+    QCOMPARE(chooserOpened, 1);
+    QVERIFY(!f.dialog.isVisible());
+    QCOMPARE(f.state.CardKind, static_cast<int>(kClockKind));
+  }
+
   void patternLabelFollowsTheChoice_data() {
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("label");
