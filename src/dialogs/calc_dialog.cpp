@@ -43,7 +43,14 @@ CalcDialog::CalcDialog(DrillContext context, QWidget* parent, const QString& cap
   addOkCancel(places.ok, places.cancel);
 
   std::vector<QWidget*> patternItems;
-  for (int i = 0; i < rgQuestOp->count(); ++i) patternItems.push_back(rgQuestOp->button(i));
+  for (int i = 0; i < rgQuestOp->count(); ++i) {
+    QRadioButton* item = rgQuestOp->button(i);
+    patternItems.push_back(item);
+    connect(item, &QRadioButton::toggled, this, [this](bool on) {
+      if (on) keepTabOnChosenPattern();
+    });
+  }
+  keepTabOnChosenPattern();
   const std::vector<QWidget*> colours{btnMColor, btnBColor, btnKColor};
   std::vector<QWidget*> order;
   auto append = [&order](const std::vector<QWidget*>& part) { order.insert(order.end(), part.begin(), part.end()); };
@@ -69,6 +76,14 @@ void CalcDialog::showEvent(QShowEvent* event) {
     edtQuestNum->setFocus();
   } else {
     rgQuestOp->button(rgQuestOp->itemIndex())->setFocus();
+  }
+}
+
+// The pattern list is one tab stop, entered at its chosen item from either side.
+void CalcDialog::keepTabOnChosenPattern() {
+  const int chosen = rgQuestOp->itemIndex();
+  for (int i = 0; i < rgQuestOp->count(); ++i) {
+    rgQuestOp->button(i)->setFocusPolicy(i == chosen ? Qt::StrongFocus : Qt::ClickFocus);
   }
 }
 

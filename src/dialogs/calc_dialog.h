@@ -50,6 +50,8 @@ class CalcDialog : public SetupDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void keepTabOnChosenPattern();
+
   TabStart tabStart_;
   bool shownBefore_ = false;
 };

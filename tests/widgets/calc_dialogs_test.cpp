@@ -276,32 +276,34 @@ class CalcDialogsTest : public QObject {
 
   void tabOrder_data() {
     QTest::addColumn<int>("which");
-    QTest::addColumn<QString>("first");
     QTest::addColumn<QStringList>("cycle");
-    const QStringList countFirst{"item4", "edtQuestNum", "btnMColor", "btnBColor", "btnKColor", "BitBtn1", "BitBtn2",
-                                 "item4"};
-    QTest::newRow("add: count field first, patterns last") << int(Add) << "edtQuestNum" << countFirst;
-    QTest::newRow("sub: count field first, patterns last") << int(Sub) << "edtQuestNum" << countFirst;
+    QTest::addColumn<QString>("beforeFirst");
+    const QStringList countFirst{"edtQuestNum", "btnMColor", "btnBColor", "btnKColor", "BitBtn1", "BitBtn2", "item4",
+                                 "edtQuestNum"};
+    QTest::newRow("add: count field first, patterns last") << int(Add) << countFirst << "item4";
+    QTest::newRow("sub: count field first, patterns last") << int(Sub) << countFirst << "item4";
     QTest::newRow("three: patterns first, colours last")
-        << int(Three) << "item0"
-        << QStringList{"item4", "edtQuestNum", "BitBtn1", "BitBtn2", "btnMColor", "btnBColor", "btnKColor", "item4"};
+        << int(Three)
+        << QStringList{"item4", "edtQuestNum", "BitBtn1", "BitBtn2", "btnMColor", "btnBColor", "btnKColor", "item4"}
+        << "btnKColor";
   }
 
-  // The first opening starts on the first stop; Tab then walks the dialog's own order, and the
-  // pattern list is one stop, at the item the user picked.
+  // The first opening starts on the first stop; Tab walks the dialog's own order, and the pattern
+  // list is one stop, entered at its chosen item from either side.
   void tabOrder() {
     QFETCH(int, which);
-    QFETCH(QString, first);
     QFETCH(QStringList, cycle);
+    QFETCH(QString, beforeFirst);
     Fixture f;
     CalcDialog& d = f.dialog(which);
     for (int i = 0; i < d.rgQuestOp->count(); ++i) d.rgQuestOp->button(i)->setObjectName(QStringLiteral("item%1").arg(i));
+    d.rgQuestOp->setItemIndex(4);
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    QCOMPARE(QApplication::focusWidget()->objectName(), first);
-    QTest::mouseClick(d.rgQuestOp->button(4), Qt::LeftButton);
-    QCOMPARE(d.rgQuestOp->itemIndex(), 4);
-    QCOMPARE(FocusNames(static_cast<int>(cycle.size())), cycle);
+    QCOMPARE(FocusNames(static_cast<int>(cycle.size())), cycle);  // leaves the focus on the second stop
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), beforeFirst);
   }
 
   void enterConfirmsUnlessOnAColourButton() {
