@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QFontInfo>
 
 #include "draw/japanese_font.h"
 #include "draw/qpainter_canvas.h"
@@ -72,10 +73,17 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
   for (int i = 0; i < items.size(); ++i) {
     auto* b = new QRadioButton(items[i], this);
     connect(b, &QRadioButton::clicked, this, [this, i] { emit clicked(i); });
+    connect(b, &QRadioButton::toggled, this, [this] { updateTabStop(); });
     buttons_.push_back(b);
   }
   setItemIndex(0);
+  updateTabStop();
   arrange();
+}
+
+// Tab enters the group at its chosen item; the arrow keys move between items.
+void RadioGroup::updateTabStop() {
+  for (QRadioButton* b : buttons_) b->setFocusPolicy(b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 int RadioGroup::itemIndex() const {
@@ -134,7 +142,7 @@ QGroupBox* SetupDialog::addColorGroup(QRect place, std::span<const ColorRow> row
     auto* button = new QPushButton(QString::fromUtf8(row.caption), group);
     button->setObjectName(QString::fromUtf8(row.button));
     button->setGeometry(row.buttonPlace);
-    button->setAutoDefault(false);
+    button->setAutoDefault(true);  // Enter on a focused colour button clicks it, not OK
     auto* sw = new ColorSwatch(row.design, group);
     sw->setObjectName(QString::fromUtf8(row.swatch));
     sw->setGeometry(row.swatchPlace);
@@ -241,7 +249,16 @@ void SetupDialog::BitBtn2Click() {
 }
 
 void SetupDialog::showEvent(QShowEvent* event) {
-  // The button glyphs come from the icon theme, which is slow to search: not at start-up.
+  // The button glyphs come from the icon theme, which is slow to search, and a style sheet is slow
+  // to set up: neither at start-up, but when the dialog first opens.
+  if (styleSheet().isEmpty()) {
+    // Group captions sit on the frame line, so controls placed just below a caption stay inside.
+    setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px;"
+                                 " margin-top: %1px; }"
+                                 "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                                 " left: 7px; padding: 0px 2px; }")
+                      .arg(QFontInfo(font()).pixelSize() / 2));
+  }
   if (BitBtn1 && BitBtn1->icon().isNull()) {
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));

@@ -65,6 +65,7 @@ class RadioGroup : public QGroupBox {
 
  private:
   void arrange();
+  void updateTabStop();
   std::vector<QRadioButton*> buttons_;
   int columns_;
 };
