@@ -26,17 +26,6 @@ constexpr ColorRow kClockColorRows[] = {
 constexpr const char* kColorTabOrder[] = {"btnLHColor", "btnSHColor", "btnMojiColor", "btnClkColor",
                                           "btnSColor",  "Button1",    "Button2"};
 
-// Tab stops at the pattern list once, on the chosen item: only that button takes tab focus.
-void TabEntersAtChosenItem(RadioGroup* group) {
-  const auto update = [group] {
-    for (int i = 0; i < group->count(); ++i) {
-      group->button(i)->setFocusPolicy(i == group->itemIndex() ? Qt::StrongFocus : Qt::ClickFocus);
-    }
-  };
-  for (int i = 0; i < group->count(); ++i) QObject::connect(group->button(i), &QRadioButton::toggled, group, update);
-  update();
-}
-
 }  // namespace
 
 TfrmClockOption::TfrmClockOption(DrillContext context, QWidget* parent)
@@ -52,7 +41,6 @@ TfrmClockOption::TfrmClockOption(DrillContext context, QWidget* parent)
   rgQuestOp->setObjectName(QStringLiteral("rgQuestOp"));
   rgQuestOp->setGeometry(176, 96, 161, 169);
   connect(rgQuestOp, &RadioGroup::clicked, this, [this] { rgQuestOpClick(); });
-  TabEntersAtChosenItem(rgQuestOp);
 
   const CountField count = addCountField(QRect(9, 282, 51, 17), QRect(64, 280, 25, 23), QRect(93, 282, 70, 17),
                                          QString::fromUtf8(ClockPatterns()[0].countLabel));
@@ -65,11 +53,7 @@ TfrmClockOption::TfrmClockOption(DrillContext context, QWidget* parent)
     QWidget::setTabOrder(previous, next);
     previous = next;
   };
-  for (const char* name : kColorTabOrder) {
-    // Enter on a focused colour button opens its chooser instead of confirming the dialog.
-    colorButton(name)->setAutoDefault(true);
-    chain(colorButton(name));
-  }
+  for (const char* name : kColorTabOrder) chain(colorButton(name));
   for (int i = 0; i < rgQuestOp->count(); ++i) chain(rgQuestOp->button(i));
   chain(BitBtn1);
   chain(BitBtn2);

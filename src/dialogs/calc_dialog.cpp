@@ -26,8 +26,6 @@ CalcDialog::CalcDialog(DrillContext context, QWidget* parent, const QString& cap
   QPushButton* btnMColor = colorButton("btnMColor");
   QPushButton* btnKColor = colorButton("btnKColor");
   QPushButton* btnBColor = colorButton("btnBColor");
-  // Enter on a focused colour button opens its chooser instead of confirming the dialog.
-  for (QPushButton* b : {btnMColor, btnKColor, btnBColor}) b->setAutoDefault(true);
 
   rgQuestOp = new RadioGroup(QStringLiteral("計算パターンの設定"), Captions(patterns), 2, this);
   rgQuestOp->setObjectName(QStringLiteral("rgQuestOp"));
@@ -44,13 +42,8 @@ CalcDialog::CalcDialog(DrillContext context, QWidget* parent, const QString& cap
 
   std::vector<QWidget*> patternItems;
   for (int i = 0; i < rgQuestOp->count(); ++i) {
-    QRadioButton* item = rgQuestOp->button(i);
-    patternItems.push_back(item);
-    connect(item, &QRadioButton::toggled, this, [this](bool on) {
-      if (on) keepTabOnChosenPattern();
-    });
+    patternItems.push_back(rgQuestOp->button(i));
   }
-  keepTabOnChosenPattern();
   const std::vector<QWidget*> colours{btnMColor, btnBColor, btnKColor};
   std::vector<QWidget*> order;
   auto append = [&order](const std::vector<QWidget*>& part) { order.insert(order.end(), part.begin(), part.end()); };
@@ -76,14 +69,6 @@ void CalcDialog::showEvent(QShowEvent* event) {
     edtQuestNum->setFocus();
   } else {
     rgQuestOp->button(rgQuestOp->itemIndex())->setFocus();
-  }
-}
-
-// The pattern list is one tab stop, entered at its chosen item from either side.
-void CalcDialog::keepTabOnChosenPattern() {
-  const int chosen = rgQuestOp->itemIndex();
-  for (int i = 0; i < rgQuestOp->count(); ++i) {
-    rgQuestOp->button(i)->setFocusPolicy(i == chosen ? Qt::StrongFocus : Qt::ClickFocus);
   }
 }
 

@@ -50,8 +50,6 @@ class CalcDialog : public SetupDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void keepTabOnChosenPattern();
-
   TabStart tabStart_;
   bool shownBefore_ = false;
 };
