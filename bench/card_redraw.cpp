@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +17,12 @@
 #include "draw/fit_text.h"
 #include "draw/japanese_font.h"
 #include "draw/qpainter_canvas.h"
+#include "drills/calc_add.h"
+#include "drills/calc_sub.h"
+#include "drills/calc_three.h"
+#include "drills/clock_drill.h"
+#include "drills/table_drill.h"
+#include "drills/what_drill.h"
 
 namespace {
 
@@ -64,43 +71,80 @@ DrillState DeckOf(std::int32_t kind) {
 struct Face {
   const char* name;
   std::int32_t kind;
+  std::int32_t answer;  // the phase shown: 0 question, 1 answer
   bool endCard;
-  bool dots;    // the numbers drill: only its question face is dots
 };
 
 const Face kFaces[] = {
-    {"numbers", kNumbersKind, false, true},  {"what", kWhatKind, false, false}, {"add", kAddKind, false, false},
-    {"sub", kSubKind, false, false},         {"three", kThreeKind, false, false}, {"clock", kClockKind, false, false},
-    {"times", kTimesKind, false, false},     {"divide", kDivideKind, false, false}, {"end", kAddKind, true, false},
+    {"numbers-q", kNumbersKind, 0, false}, {"numbers-a", kNumbersKind, 1, false}, {"what-q", kWhatKind, 0, false},
+    {"what-a", kWhatKind, 1, false},       {"add-q", kAddKind, 0, false},         {"add-a", kAddKind, 1, false},
+    {"sub-q", kSubKind, 0, false},         {"three-q", kThreeKind, 0, false},     {"clock-q", kClockKind, 0, false},
+    {"clock-a", kClockKind, 1, false},     {"times-q", kTimesKind, 0, false},     {"divide-q", kDivideKind, 0, false},
+    {"end", kAddKind, 0, true},
 };
 
-// Each iteration is one key press: step the state and redraw the whole card.
+DrillState StateOf(const Face& face) {
+  DrillState s = DeckOf(face.kind);
+  s.QuestIndex = face.endCard ? s.QuestNum + 1 : 1;
+  s.AnswerShown = face.answer;
+  return s;
+}
+
+// The text a face shows (for a picture face, the answer of its card): what its own floor draws.
+std::string OwnText(const Face& face) {
+  const DrillState s = StateOf(face);
+  if (face.endCard) return kEndCardText;
+  const TQuest& q = s.QuestList[1];
+  switch (face.kind) {
+    case kNumbersKind: return AnswerText(s.QuestOrder[1]);
+    case kWhatKind: {
+      const CardTexts t = TextsWhat(s.QuestList[static_cast<std::size_t>(s.QuestOrder[1])], s.QuestOp);
+      return face.answer ? t.answer : t.question;
+    }
+    case kAddKind: return face.answer ? Texts2P(q).answer : Texts2P(q).question;
+    case kSubKind: return face.answer ? Texts2M(q).answer : Texts2M(q).question;
+    case kThreeKind: return face.answer ? Texts3(q, s.QuestOp).answer : Texts3(q, s.QuestOp).question;
+    case kClockKind: return ClockAnswerText(q.Num1, q.Num2);
+    case kTimesKind: return face.answer ? Texts99(q).answer : Texts99(q).question;
+    case kDivideKind: return face.answer ? TextsW99(q).answer : TextsW99(q).question;
+    default: return "";
+  }
+}
+
+// Each iteration is a key press that steps nothing, then the redraw of the whole card.
 void BM_Redraw(benchmark::State& st, Face face, Size size) {
   QImage surface(size.w, size.h, QImage::Format_RGB32);
-  DrillState s = DeckOf(face.kind);
-  if (face.endCard) s.QuestIndex = s.QuestNum + 1;
-  const int key = face.endCard ? kKeyEnter : kKeyEnter;
+  DrillState s = StateOf(face);
+  LayerCache layers;
   for (auto _ : st) {
-    StepCard(s, key);
-    if (!face.endCard && s.QuestIndex > s.QuestNum) StartRun(s, face.kind);
-    if (face.dots) s.AnswerShown = 0;  // keep the dots on screen for the numbers drill
+    StepCard(s, 'A');
     SettleForDraw(s, size.w, size.h);
     QPainter p(&surface);
-    QPainterCanvas c(p, Fonts());
+    QPainterCanvas c(p, Fonts(), &layers);
     PaintCard(s, c, size.w, size.h);
   }
 }
 
-// The floor: fill the surface and draw one text in a font whose size is known in advance.
-void BM_Floor(benchmark::State& st, Size size) {
+// A floor: fill the surface and draw one text in a font whose size is known in advance.
+void BM_Floor(benchmark::State& st, std::string text, Size size) {
   QImage surface(size.w, size.h, QImage::Format_RGB32);
-  const QFont font = Fonts().font(size.w / 3, true);
+  std::int32_t height = 0;
+  {
+    QPainter p(&surface);
+    QPainterCanvas c(p, Fonts());
+    height = FitTextHeight(c, size.w, text);
+  }
+  const QFont font = Fonts().font(height, true);
+  const QFontMetrics metrics(font);
+  const QString qtext = QString::fromStdString(text);
+  // Where the card puts it: centred, the cell's top at half the height less half the cell.
+  const QPointF at(size.w / 2 - metrics.horizontalAdvance(qtext) / 2, size.h / 2 - height / 2 + metrics.ascent());
   for (auto _ : st) {
     QPainter p(&surface);
     p.fillRect(surface.rect(), Qt::black);
     p.setFont(font);
     p.setPen(Qt::yellow);
-    p.drawText(QPointF(size.w / 4.0, size.h / 2.0), QStringLiteral("  12  "));
+    p.drawText(at, qtext);
   }
 }
 
@@ -155,7 +199,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
       if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-        medians[r.run_name.function_name + r.run_name.args] = r.GetAdjustedRealTime();
+        medians[r.run_name.function_name + r.run_name.args] = r.GetAdjustedCPUTime();
         unit = benchmark::GetTimeUnitString(r.time_unit);
       }
     }
@@ -171,11 +215,13 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   for (const Size& size : kSizes) {
     const std::string tag = std::to_string(size.w) + "x" + std::to_string(size.h);
-    benchmark::RegisterBenchmark(("floor/" + tag).c_str(), BM_Floor, size)->Repetitions(9)->ReportAggregatesOnly(true);
+    auto add = [](const std::string& name, auto fn, auto... args) {
+      benchmark::RegisterBenchmark(name.c_str(), fn, args...)->Repetitions(9)->ReportAggregatesOnly(true);
+    };
+    add("floor/" + tag, BM_Floor, std::string("  12  "), size);
     for (const Face& face : kFaces) {
-      benchmark::RegisterBenchmark((std::string(face.name) + "/" + tag).c_str(), BM_Redraw, face, size)
-          ->Repetitions(9)
-          ->ReportAggregatesOnly(true);
+      add(std::string(face.name) + "/" + tag, BM_Redraw, face, size);
+      add(std::string(face.name) + "-floor/" + tag, BM_Floor, OwnText(face), size);
     }
     benchmark::RegisterBenchmark(("fresh_fit/" + tag).c_str(), BM_FreshFit, size)->Iterations(1)->Repetitions(1);
   }
@@ -183,17 +229,21 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
-  std::printf("\n%-10s %-10s %12s %8s\n", "face", "surface", "median", "x floor");
+  // Medians of CPU time. "x floor" compares with filling the surface and drawing "  12  " at a known
+  // size; "x own" with filling it and drawing the face's own text (a picture face: its answer) so.
+  std::printf("\n%-10s %-10s %12s %8s %8s\n", "face", "surface", "median", "x floor", "x own");
   for (const Size& size : kSizes) {
     const std::string tag = std::to_string(size.w) + "x" + std::to_string(size.h);
     const auto floorIt = reporter.medians.find("floor/" + tag);
     if (floorIt == reporter.medians.end()) continue;
-    std::printf("%-10s %-10s %9.3f %s %8s\n", "floor", tag.c_str(), floorIt->second, reporter.unit.c_str(), "1.00");
+    std::printf("%-10s %-10s %9.3f %s %8s %8s\n", "floor", tag.c_str(), floorIt->second, reporter.unit.c_str(), "1.00",
+                "");
     for (const Face& face : kFaces) {
       const auto it = reporter.medians.find(std::string(face.name) + "/" + tag);
-      if (it == reporter.medians.end()) continue;
-      std::printf("%-10s %-10s %9.3f %s %8.2f\n", face.name, tag.c_str(), it->second, reporter.unit.c_str(),
-                  it->second / floorIt->second);
+      const auto own = reporter.medians.find(std::string(face.name) + "-floor/" + tag);
+      if (it == reporter.medians.end() || own == reporter.medians.end()) continue;
+      std::printf("%-10s %-10s %9.3f %s %8.2f %8.2f\n", face.name, tag.c_str(), it->second, reporter.unit.c_str(),
+                  it->second / floorIt->second, it->second / own->second);
     }
   }
   benchmark::Shutdown();

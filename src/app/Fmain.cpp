@@ -44,7 +44,7 @@ void TPaintBox::paintEvent(QPaintEvent*) {
   setAttribute(Qt::WA_OpaquePaintEvent, IsDrawingKind(state_.CardKind));
   if (!IsDrawingKind(state_.CardKind)) return;
   QPainter painter(this);
-  QPainterCanvas canvas(painter, fonts_);
+  QPainterCanvas canvas(painter, fonts_, &layers_);
   PaintCard(state_, canvas, width(), height());
 }
 

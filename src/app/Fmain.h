@@ -7,6 +7,7 @@
 
 #include "dialogs/setup_dialog.h"
 #include "draw/japanese_font.h"
+#include "draw/qpainter_canvas.h"
 #include "drills/drill_state.h"
 #include "drills/random_source.h"
 
@@ -47,6 +48,7 @@ class TPaintBox : public QWidget {
  private:
   const DrillState& state_;
   CellFonts& fonts_;
+  LayerCache layers_;
 };
 
 class TForm1 : public QMainWindow, public CardWindow {

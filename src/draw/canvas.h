@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -51,6 +52,16 @@ class Canvas {
   // Writes a UTF-8 text with the top-left corner of its cell at (x, y); with a clear brush the
   // background between the glyphs stays.
   virtual void TextOut(std::int32_t x, std::int32_t y, std::string_view text) = 0;
+
+  // Drawing that comes out the same whenever `key` is the same, all inside the box (x1, y1)-(x2, y2).
+  // A canvas may keep it as a picture and put the picture on the surface instead of drawing again;
+  // this one simply draws.
+  virtual void Layer(std::string_view key, Point topLeft, Point bottomRight, const std::function<void(Canvas&)>& draw) {
+    (void)key;
+    (void)topLeft;
+    (void)bottomRight;
+    draw(*this);
+  }
 };
 
 }  // namespace numbario

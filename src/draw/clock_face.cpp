@@ -2,8 +2,10 @@
 #include "draw/clock_face.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "draw/scaled_len.h"
 
@@ -69,20 +71,16 @@ void DrawHand(Canvas& c, const Dial& d, long double side, long double tip, std::
   c.Polygon(points);
 }
 
-}  // namespace
-
-void DrawClock(Canvas& c, const ClockColors& colors, float scaleRate, std::int32_t cx, std::int32_t cy,
-               std::int32_t r, std::int32_t h, std::int32_t m) {
+// The dial with its double outline, the sixty ticks and the twelve numerals: all but the hands.
+void DrawDial(Canvas& c, const ClockColors& colors, float scaleRate, const Dial& d, std::int64_t radius) {
   const auto S = [scaleRate](double length) { return std::int64_t{ScaledLen(scaleRate, length)}; };
-  const Dial d{cx, cy};
-  const std::int64_t x = cx, y = cy, radius = r;
-
+  const std::int64_t x = d.cx, y = d.cy;
+  const std::int64_t inner = radius - S(5);
   c.SetPenWidth(Clamp32(S(2)));
   c.SetBrushStyle(BrushStyle::Solid);
   c.SetPenColor(colors.outline);
   c.SetBrushColor(colors.dial);
   c.Ellipse(Clamp32(x - radius), Clamp32(y - radius), Clamp32(x + radius), Clamp32(y + radius));
-  const std::int64_t inner = radius - S(5);
   c.Ellipse(Clamp32(x - inner), Clamp32(y - inner), Clamp32(x + inner), Clamp32(y + inner));
 
   // Sixty ticks across the ring, every fifth one thicker; tick 45 stands at 12 o'clock.
@@ -122,6 +120,25 @@ void DrawClock(Canvas& c, const ClockColors& colors, float scaleRate, std::int32
     }
     c.TextOut(Clamp32(a.x - left), Clamp32(a.y - n.raiseNum * fontHeight / n.raiseDen), n.text);
   }
+}
+
+}  // namespace
+
+void DrawClock(Canvas& c, const ClockColors& colors, float scaleRate, std::int32_t cx, std::int32_t cy,
+               std::int32_t r, std::int32_t h, std::int32_t m) {
+  const auto S = [scaleRate](double length) { return std::int64_t{ScaledLen(scaleRate, length)}; };
+  const Dial d{cx, cy};
+  const std::int64_t x = cx, y = cy, radius = r;
+
+  // The dial is the same for every time: one layer per place, size, scale and colours.
+  const std::int64_t outside = radius + S(4);
+  const std::string key = "clock-dial " + std::to_string(cx) + " " + std::to_string(cy) + " " + std::to_string(r) +
+                          " " + std::to_string(std::bit_cast<std::uint32_t>(scaleRate)) + " " +
+                          std::to_string(colors.outline) + " " + std::to_string(colors.dial) + " " +
+                          std::to_string(colors.numerals);
+  c.Layer(key, Point{Clamp32(x - outside), Clamp32(y - outside)},
+          Point{Clamp32(x + outside + 1), Clamp32(y + outside + 1)},
+          [&](Canvas& layer) { DrawDial(layer, colors, scaleRate, d, radius); });
 
   c.SetPenColor(clBlack);
   c.SetPenWidth(Clamp32(S(2)));

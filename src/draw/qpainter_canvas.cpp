@@ -33,30 +33,48 @@ TColor FromQColor(const QColor& color) {
                   static_cast<std::uint32_t>(color.blue()));
 }
 
-QPainterCanvas::QPainterCanvas(QPainter& painter, CellFonts& fonts) : p_(painter), fonts_(fonts) {
+const LayerCache::Picture* LayerCache::Find(std::string_view key) const {
+  for (const Picture& p : pictures_) {
+    if (p.key == key) return &p;
+  }
+  return nullptr;
+}
+
+void LayerCache::Store(Picture picture) {
+  if (pictures_.size() >= kCapacity) pictures_.erase(pictures_.begin());
+  pictures_.push_back(std::move(picture));
+}
+
+QPainterCanvas::QPainterCanvas(QPainter& painter, CellFonts& fonts, LayerCache* layers)
+    : p_(painter), fonts_(fonts), layers_(layers) {
   p_.setRenderHint(QPainter::Antialiasing, true);
   p_.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
-void QPainterCanvas::SetPenColor(TColor color) { penColor_ = ToQColor(color); }
-void QPainterCanvas::SetPenWidth(std::int32_t width) { penWidth_ = width; }
-void QPainterCanvas::SetBrushColor(TColor color) { brushColor_ = ToQColor(color); }
-void QPainterCanvas::SetBrushStyle(BrushStyle style) { brushStyle_ = style; }
-void QPainterCanvas::SetFontHeight(std::int32_t height) { fontHeight_ = height; }
-void QPainterCanvas::SetFontColor(TColor color) { fontColor_ = ToQColor(color); }
-void QPainterCanvas::SetFontBold(bool bold) { bold_ = bold; }
+void QPainterCanvas::SetPenColor(TColor color) { tools_.penColor = ToQColor(color); }
+void QPainterCanvas::SetPenWidth(std::int32_t width) { tools_.penWidth = width; }
+void QPainterCanvas::SetBrushColor(TColor color) { tools_.brushColor = ToQColor(color); }
+void QPainterCanvas::SetBrushStyle(BrushStyle style) { tools_.brushStyle = style; }
+void QPainterCanvas::SetFontHeight(std::int32_t height) { tools_.fontHeight = height; }
+void QPainterCanvas::SetFontColor(TColor color) { tools_.fontColor = ToQColor(color); }
+void QPainterCanvas::SetFontBold(bool bold) { tools_.bold = bold; }
 
 void QPainterCanvas::ApplyShapeTools() {
   // A pen of width 0 or 1 draws one pixel wide.
-  QPen pen(penColor_, std::max(1, penWidth_), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  QPen pen(tools_.penColor, std::max(1, tools_.penWidth), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   p_.setPen(pen);
-  p_.setBrush(brushStyle_ == BrushStyle::Solid ? QBrush(brushColor_) : QBrush(Qt::NoBrush));
+  p_.setBrush(tools_.brushStyle == BrushStyle::Solid ? QBrush(tools_.brushColor) : QBrush(Qt::NoBrush));
 }
 
 void QPainterCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  if (brushStyle_ == BrushStyle::Solid) {
-    p_.fillRect(QRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)), brushColor_);
+  const QRect box(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+  if (tools_.brushStyle == BrushStyle::Solid && tools_.penColor == tools_.brushColor) {
+    // Outline and inside in one colour (a filled screen): one fill of the box the pen reaches.
+    const int out = (std::max(1, tools_.penWidth) - 1) / 2;
+    p_.fillRect(box.adjusted(-out, -out, out, out), tools_.brushColor);
+    return;
   }
+  if (tools_.brushStyle == BrushStyle::Solid) p_.fillRect(box, tools_.brushColor);
   ApplyShapeTools();
   p_.setBrush(Qt::NoBrush);
   p_.drawRect(CentreBox(x1, y1, x2, y2));
@@ -83,7 +101,7 @@ void QPainterCanvas::LineTo(std::int32_t x, std::int32_t y) {
   pos_ = {x, y};
 }
 
-const CellFonts::Sized& QPainterCanvas::CurrentFont() { return fonts_.sized(fontHeight_, bold_); }
+const CellFonts::Sized& QPainterCanvas::CurrentFont() { return fonts_.sized(tools_.fontHeight, tools_.bold); }
 
 std::int32_t QPainterCanvas::TextWidth(std::string_view text) {
   return CurrentFont().metrics.horizontalAdvance(ToQString(text));
@@ -94,12 +112,56 @@ void QPainterCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view te
   const QFont& font = sized.font;
   const QFontMetrics& fm = sized.metrics;
   const QString s = ToQString(text);
-  if (brushStyle_ == BrushStyle::Solid) {
-    p_.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.ascent() + fm.descent()), brushColor_);
+  if (tools_.brushStyle == BrushStyle::Solid) {
+    p_.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.ascent() + fm.descent()), tools_.brushColor);
   }
   p_.setFont(font);
-  p_.setPen(fontColor_);
+  p_.setPen(tools_.fontColor);
   p_.drawText(QPointF(x, y + fm.ascent()), s);
+}
+
+}  // namespace numbario
+
+namespace numbario {
+
+void QPainterCanvas::Layer(std::string_view key, Point topLeft, Point bottomRight,
+                           const std::function<void(Canvas&)>& draw) {
+  const qint64 w = qint64{bottomRight.x} - topLeft.x;
+  const qint64 h = qint64{bottomRight.y} - topLeft.y;
+  // Small layers are cheap to draw; huge ones would cost more memory than they save.
+  constexpr qint64 kMinSide = 96;
+  constexpr qint64 kMaxSide = 8192;
+  if (!layers_ || w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide) {
+    draw(*this);
+    return;
+  }
+  const qreal ratio = p_.device() ? p_.device()->devicePixelRatioF() : 1.0;
+  const QTransform& t = p_.worldTransform();
+  // The key names the drawing; the picture also depends on the device's pixel ratio and on where
+  // the painter puts things.
+  std::string fullKey(key);
+  fullKey += "|" + std::to_string(ratio) + "|" + std::to_string(t.dx()) + "," + std::to_string(t.dy()) + "," +
+             std::to_string(t.m11()) + "," + std::to_string(t.m22());
+  const LayerCache::Picture* picture = layers_->Find(fullKey);
+  if (!picture) {
+    CanvasTools after;
+    QImage image(QSize(static_cast<int>(w), static_cast<int>(h)) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+      QPainter layerPainter(&image);
+      layerPainter.translate(-topLeft.x, -topLeft.y);
+      QPainterCanvas layer(layerPainter, fonts_);
+      layer.tools_ = tools_;
+      draw(layer);
+      after = layer.tools_;
+    }
+    layers_->Store({fullKey, std::move(image), QPoint(topLeft.x, topLeft.y), after});
+    picture = layers_->Find(fullKey);
+  }
+  p_.drawImage(picture->at, picture->image);
+  // What the layer leaves set is what drawing straight would have left.
+  tools_ = picture->after;
 }
 
 }  // namespace numbario

@@ -3,12 +3,45 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
+#include <string>
+#include <vector>
 
 #include "draw/canvas.h"
 #include "draw/japanese_font.h"
 
 namespace numbario {
+
+// Pictures of layers that come out the same for the same key (the clock's dial for one size and
+// set of colours). Holds two at most, so resizing cannot make it grow.
+// The pen, brush and font a canvas holds between calls.
+struct CanvasTools {
+  QColor penColor{Qt::black};
+  std::int32_t penWidth = 1;
+  QColor brushColor{Qt::white};
+  BrushStyle brushStyle = BrushStyle::Solid;
+  std::int32_t fontHeight = 15;
+  bool bold = false;
+  QColor fontColor{Qt::black};
+};
+
+class LayerCache {
+ public:
+  struct Picture {
+    std::string key;
+    QImage image;
+    QPoint at;
+    CanvasTools after;  // what drawing the layer leaves set
+  };
+  const Picture* Find(std::string_view key) const;
+  void Store(Picture picture);
+
+  static constexpr std::size_t kCapacity = 2;
+
+ private:
+  std::vector<Picture> pictures_;  // most recent last
+};
 
 QColor ToQColor(TColor color);
 TColor FromQColor(const QColor& color);
@@ -17,14 +50,15 @@ TColor FromQColor(const QColor& color);
 // (cell height 15, regular, black).
 class QPainterCanvas final : public Canvas {
  public:
-  QPainterCanvas(QPainter& painter, CellFonts& fonts);
+  // With a layer cache, layers are drawn once and then put on the surface as pictures.
+  QPainterCanvas(QPainter& painter, CellFonts& fonts, LayerCache* layers = nullptr);
 
   void SetPenColor(TColor color) override;
   void SetPenWidth(std::int32_t width) override;
   void SetBrushColor(TColor color) override;
   void SetBrushStyle(BrushStyle style) override;
   void SetFontHeight(std::int32_t height) override;
-  std::int32_t FontHeight() const override { return fontHeight_; }
+  std::int32_t FontHeight() const override { return tools_.fontHeight; }
   void SetFontColor(TColor color) override;
   void SetFontBold(bool bold) override;
   void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
@@ -35,6 +69,8 @@ class QPainterCanvas final : public Canvas {
   std::int32_t TextWidth(std::string_view text) override;
   void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
   TextFitCache* FitCache() override { return &fonts_.fitCache(); }
+  void Layer(std::string_view key, Point topLeft, Point bottomRight,
+             const std::function<void(Canvas&)>& draw) override;
 
  private:
   void ApplyShapeTools();
@@ -42,13 +78,8 @@ class QPainterCanvas final : public Canvas {
 
   QPainter& p_;
   CellFonts& fonts_;
-  QColor penColor_{Qt::black};
-  std::int32_t penWidth_ = 1;
-  QColor brushColor_{Qt::white};
-  BrushStyle brushStyle_ = BrushStyle::Solid;
-  std::int32_t fontHeight_ = 15;
-  bool bold_ = false;
-  QColor fontColor_{Qt::black};
+  LayerCache* layers_;
+  CanvasTools tools_;
   Point pos_{};
 };
 
