@@ -9,6 +9,7 @@
 
 #include "app/FOkDialog.h"
 #include "app/Fmain.h"
+#include "app/startup.h"
 #include "support/scripted_random.h"
 
 using namespace numbario;
@@ -135,6 +136,13 @@ class MainWindowTest : public QObject {
                  std::make_pair(byKey.QuestIndex, byKey.AnswerShown));
       }
     }
+  }
+
+  void standardDialogsSpeakJapanese() {
+    InstallJapaneseTranslations(*qApp);
+    const QString basic = QCoreApplication::translate("QColorDialog", "&Basic colors");
+    QVERIFY2(basic != QStringLiteral("&Basic colors"), qPrintable(basic));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
   }
 
   void virtualKeys() {
