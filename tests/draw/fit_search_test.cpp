@@ -9,6 +9,7 @@
 #include <string>
 
 #include "draw/faces.h"
+#include "draw/counting_canvas.h"
 #include "draw/fit_text.h"
 #include "draw/japanese_font.h"
 #include "draw/qpainter_canvas.h"
@@ -68,33 +69,6 @@ std::set<std::string> AllCardTexts() {
   return texts;
 }
 
-// Counts the text measurements a fit makes.
-class CountingCanvas final : public Canvas {
- public:
-  explicit CountingCanvas(Canvas& inner) : in_(inner) {}
-  void SetPenColor(TColor c) override { in_.SetPenColor(c); }
-  void SetPenWidth(std::int32_t w) override { in_.SetPenWidth(w); }
-  void SetBrushColor(TColor c) override { in_.SetBrushColor(c); }
-  void SetBrushStyle(BrushStyle b) override { in_.SetBrushStyle(b); }
-  void SetFontHeight(std::int32_t h) override { in_.SetFontHeight(h); }
-  std::int32_t FontHeight() const override { return in_.FontHeight(); }
-  void SetFontColor(TColor c) override { in_.SetFontColor(c); }
-  void SetFontBold(bool b) override { in_.SetFontBold(b); }
-  void Rectangle(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) override { in_.Rectangle(a, b, c, d); }
-  void Ellipse(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) override { in_.Ellipse(a, b, c, d); }
-  void Polygon(std::span<const Point> p) override { in_.Polygon(p); }
-  void MoveTo(std::int32_t x, std::int32_t y) override { in_.MoveTo(x, y); }
-  void LineTo(std::int32_t x, std::int32_t y) override { in_.LineTo(x, y); }
-  std::int32_t TextWidth(std::string_view t) override {
-    ++measurements;
-    return in_.TextWidth(t);
-  }
-  void TextOut(std::int32_t x, std::int32_t y, std::string_view t) override { in_.TextOut(x, y, t); }
-  long measurements = 0;
-
- private:
-  Canvas& in_;
-};
 
 TEST(FitTextHeight, AgreesWithGrowthForEveryDrillTextAndWidth) {
   const std::set<std::string> texts = AllCardTexts();
