@@ -2,6 +2,7 @@
 #include "app/Fmain.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QScreen>
 
 #include "app/FOkDialog.h"
+#include "app/app_icon.h"
 #include "dialogs/F3Option.h"
 #include "dialogs/F99Option.h"
 #include "dialogs/FM2Option.h"
@@ -67,6 +69,7 @@ TForm1::TForm1(DrillState& state, RandomSource& random)
     : state_(state), random_(random), fonts_(JapaneseGothicFamily()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("ナンバリオ Ver.1.4"));
+  QGuiApplication::setWindowIcon(AppIcon());
   setFont(JapaneseUiFont(15));
   setFocusPolicy(Qt::StrongFocus);
   SetColorDefaults(state_);
