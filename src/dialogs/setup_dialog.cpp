@@ -17,10 +17,25 @@ namespace numbario {
 
 namespace {
 
+// Qt writes the custom colours into its settings file when a colour dialog is destroyed after the
+// user added one. The program keeps nothing beyond a run, so its one colour dialog is made once and
+// never destroyed: custom colours last for the run and are never written.
+QColorDialog& TheColorDialog() {
+  static QColorDialog* const dialog = [] {
+    auto* d = new QColorDialog;
+    d->setOption(QColorDialog::DontUseNativeDialog, true);
+    return d;
+  }();
+  return *dialog;
+}
+
 std::optional<TColor> ChooseWithQt(QWidget* parent, TColor initial) {
-  QColorDialog dialog(ToQColor(initial), parent);
-  dialog.setOption(QColorDialog::DontUseNativeDialog, true);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  QColorDialog& dialog = TheColorDialog();
+  dialog.setParent(parent, dialog.windowFlags());  // over the setup dialog while it is open
+  dialog.setCurrentColor(ToQColor(initial));
+  const int result = dialog.exec();
+  dialog.setParent(nullptr, dialog.windowFlags());  // so that no setup dialog takes it along
+  if (result != QDialog::Accepted) return std::nullopt;
   return FromQColor(dialog.selectedColor());
 }
 
