@@ -1,0 +1,76 @@
+// Memory over a long run of key presses (10,000 unless given): the eight drills started from their
+// dialogs in turn, five rounds, with Enter, Esc and other keys and a redraw each, offscreen. Prints
+// resident memory once every drill has run (the caches have what they keep) and at the end;
+// flat means nothing grows with the run.
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <unistd.h>
+
+#include "app/Fmain.h"
+#include "dialogs/F3Option.h"
+#include "dialogs/F99Option.h"
+#include "dialogs/FM2Option.h"
+#include "dialogs/FNumOption.h"
+#include "dialogs/FP2Option.h"
+#include "dialogs/FW99Option.h"
+#include "dialogs/FWhatOption.h"
+#include "dialogs/Fclock.h"
+
+namespace {
+
+using namespace numbario;
+
+double ResidentMiB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void Start(SetupDialog* dialog) {
+  dialog->show();
+  if (auto* count = dialog->findChild<QLineEdit*>(QStringLiteral("edtQuestNum"))) count->setText(QStringLiteral("40"));
+  for (auto* box : dialog->findChildren<QCheckBox*>()) box->setChecked(true);
+  dialog->BitBtn1->click();
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  DrillState state;
+  ClockRandom random;
+  TForm1 form(state, random);
+  form.resize(1920, 1080);
+  form.show();
+  QCoreApplication::processEvents();
+
+  SetupDialog* dialogs[] = {form.frmNumOption, form.frmWhatOption, form.frmP2Option, form.frmM2Option,
+                            form.frm3Option,   form.frmClockOption, form.frm99Option, form.frmW99Option};
+  std::mt19937 keys(7);
+  const int kinds[] = {Qt::Key_Return, Qt::Key_Return, Qt::Key_Return, Qt::Key_Escape, Qt::Key_A, Qt::Key_Space};
+  const int kPresses = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 10000;
+  double warm = 0;
+  for (int i = 0; i < kPresses; ++i) {
+    if (i % (kPresses / 40) == 0) Start(dialogs[(i / (kPresses / 40)) % 8]);
+    QKeyEvent press(QEvent::KeyPress, kinds[keys() % std::size(kinds)], Qt::NoModifier);
+    QCoreApplication::sendEvent(&form, &press);
+    QCoreApplication::processEvents();
+    if (i + 1 == kPresses / 5) warm = ResidentMiB();
+    if ((i + 1) % (kPresses / 10) == 0) std::printf("  after %6d presses: %.1f MiB\n", i + 1, ResidentMiB());
+  }
+  const double end = ResidentMiB();
+  std::printf("key presses: %d across all eight drills at 1920x1080\n", kPresses);
+  std::printf("resident after the first round, %d presses: %.1f MiB\n", kPresses / 5, warm);
+  std::printf("resident after %d presses: %.1f MiB (growth %.1f MiB)\n", kPresses, end, end - warm);
+  return 0;
+}
