@@ -95,7 +95,7 @@ constexpr WeightedKey kKeys[] = {
 
 // Card surfaces that must work; the rest are drawn at random.
 constexpr QSize kSpecialSizes[] = {{0, 0}, {1, 1}, {3, 3}, {8000, 8000}, {775, 514}, {1, 8000}, {8000, 1}};
-// Surfaces above this many pixels are left again after one burst: painting them costs a second.
+// Surfaces above this many pixels are left again after one burst, as painting one is slow.
 constexpr qint64 kLargeSurface = 4'000'000;
 
 class Soak {
