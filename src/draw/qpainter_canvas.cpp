@@ -130,7 +130,7 @@ void QPainterCanvas::Layer(std::string_view key, Point topLeft, Point bottomRigh
   const qint64 h = qint64{bottomRight.y} - topLeft.y;
   // Small layers are cheap to draw; huge ones would cost more memory than they save.
   constexpr qint64 kMinSide = 96;
-  constexpr qint64 kMaxSide = 8192;
+  constexpr qint64 kMaxSide = 2400;  // a 4K clock; at most two such pictures, about 22 MiB each
   if (!layers_ || w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide) {
     draw(*this);
     return;
