@@ -2,6 +2,7 @@
 #include "app/Fmain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "app/FOkDialog.h"
 #include "app/app_icon.h"
@@ -38,6 +40,7 @@ TPaintBox::TPaintBox(const DrillState& state, CellFonts& fonts, QWidget* parent)
     : QWidget(parent), state_(state), fonts_(fonts) {
   setObjectName(QStringLiteral("PaintBox1"));
   setFocusPolicy(Qt::NoFocus);
+  setMouseTracking(true);  // a pointer moved over the card shows the window is in use
   // A card covers the whole surface, so Qt need not clear it first.
   setAttribute(Qt::WA_OpaquePaintEvent, IsDrawingKind(state_.CardKind));
 }
@@ -51,6 +54,8 @@ void TPaintBox::paintEvent(QPaintEvent*) {
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
+  const bool stepping = event->button() == Qt::LeftButton || event->button() == Qt::RightButton;
+  if (stepping && !clicks_.Press(isActiveWindow(), event->timestamp())) return;
   if (event->button() == Qt::LeftButton) {
     emit stepKey(kKeyEnter);
   } else if (event->button() == Qt::RightButton) {
@@ -58,6 +63,11 @@ void TPaintBox::mousePressEvent(QMouseEvent* event) {
   } else {
     QWidget::mousePressEvent(event);
   }
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() == Qt::NoButton) clicks_.PointerMoved(event->timestamp());
+  QWidget::mouseMoveEvent(event);
 }
 
 void TPaintBox::resizeEvent(QResizeEvent* event) {
@@ -78,6 +88,7 @@ TForm1::TForm1(DrillState& state, RandomSource& random)
   setCentralWidget(PaintBox1);
   connect(PaintBox1, &TPaintBox::resized, this, [this] { SettleForDraw(state_, PaintBox1->width(), PaintBox1->height()); });
   connect(PaintBox1, &TPaintBox::stepKey, this, &TForm1::FormKeyDown);
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm1::focusWindowChanged);
   buildMenu();
 
   const DrillContext ctx{state_, random_, *this};
@@ -127,6 +138,7 @@ void TForm1::buildMenu() {
 
   Help1 = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
   Help1->setObjectName(QStringLiteral("Help1"));
+  for (QMenu* m : {FileMenu, Help1}) connect(m, &QMenu::aboutToShow, this, [this] { PaintBox1->clicks().Used(); });
   N6 = Help1->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
   show(N6, [](TForm1* f) -> QDialog* { return f->OkDlg; });
 
@@ -157,7 +169,25 @@ void TForm1::ToggleFullScreen() {
   }
 }
 
+void TForm1::focusWindowChanged(QWindow* now) {
+  if (now && now == windowHandle() && !lastFocusOwn_) PaintBox1->clicks().Activated();
+  lastFocusOwn_ = isOwnWindow(now);
+}
+
+// The main window and every window it owns: its dialogs, their colour chooser and error boxes.
+bool TForm1::isOwnWindow(const QWindow* window) const {
+  if (!window) return false;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->windowHandle() != window) continue;
+    for (const QWidget* w = top; w; w = w->parentWidget()) {
+      if (w == this) return true;
+    }
+  }
+  return false;
+}
+
 void TForm1::keyPressEvent(QKeyEvent* event) {
+  PaintBox1->clicks().Used();
   if (event->key() == Qt::Key_F11 && !event->isAutoRepeat()) ToggleFullScreen();
   FormKeyDown(VirtualKeyOf(event->key()));
 }

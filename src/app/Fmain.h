@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/click_gate.h"
 #include "dialogs/setup_dialog.h"
 #include "draw/japanese_font.h"
 #include "draw/qpainter_canvas.h"
@@ -35,20 +36,25 @@ class TPaintBox : public QWidget {
  public:
   TPaintBox(const DrillState& state, CellFonts& fonts, QWidget* parent);
 
+  // Which clicks step: the main window tells it when it comes to the front and when it is used.
+  ClickGate& clicks() { return clicks_; }
+
  signals:
   void resized();
-  // A left click or a tap asks for Enter, a right click for Esc.
+  // A left click or a tap asks for Enter, a right click for Esc, once the window is in use.
   void stepKey(int key);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   const DrillState& state_;
   CellFonts& fonts_;
   LayerCache layers_;
+  ClickGate clicks_;
 };
 
 class TForm1 : public QMainWindow, public CardWindow {
@@ -97,11 +103,14 @@ class TForm1 : public QMainWindow, public CardWindow {
  private:
   void buildMenu();
   void ExitMenuClick();
+  void focusWindowChanged(QWindow* now);
+  bool isOwnWindow(const QWindow* window) const;
 
   DrillState& state_;
   RandomSource& random_;
   CellFonts fonts_;
   bool centred_ = false;
+  bool lastFocusOwn_ = false;  // whether the window that last had the keyboard was this program's
 };
 
 }  // namespace numbario

@@ -41,6 +41,7 @@ std::optional<TColor> ChooseWithQt(QWidget* parent, TColor initial) {
 
 void ErrorBoxWithQt(QWidget* parent, const QString& message) {
   QMessageBox box(QMessageBox::Critical, QStringLiteral("ナンバリオ"), message, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);  // the message quotes what was typed, markup and all
   box.exec();
 }
 

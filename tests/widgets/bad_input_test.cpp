@@ -1,5 +1,9 @@
 // Every awkward count typed into the count field, with its exact outcome, in the addition,
 // subtraction and three-number dialogs and in the clock dialog with each of its patterns.
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -171,6 +175,46 @@ class BadInputTest : public QObject {
       QCOMPARE(std::make_pair(f.state.QuestIndex, f.state.AnswerShown), std::make_pair(1, 0));
       QCOMPARE(f.window.paints, 1);
     }
+  }
+
+  // The real error box, found among the top-level widgets while it is open: what was typed shows
+  // as typed, markup included, and OK dismisses it.
+  void errorBoxShowsTheTextAsTyped() {
+    Fixture f(0);
+    f.dialog->show();
+    f.field->clear();
+    Type(f.field, QStringLiteral("<b>"));
+    QString title, text;
+    Qt::TextFormat format = Qt::AutoText;
+    Qt::TextFormat labelFormat = Qt::AutoText;
+    bool labelVisible = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->isVisible()) continue;
+        watch.stop();
+        title = box->windowTitle();
+        text = box->text();
+        format = box->textFormat();
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+          labelFormat = label->textFormat();
+          labelVisible = label->isVisible() && label->text() == text;
+        }
+        box->button(QMessageBox::Ok)->click();
+        return;
+      }
+    });
+    watch.start(10);
+    f.dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+
+    QCOMPARE(title, QStringLiteral("ナンバリオ"));
+    QCOMPARE(text, QStringLiteral("'<b>' は整数ではありません."));
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(labelFormat, Qt::PlainText);
+    QVERIFY(labelVisible);
+    QVERIFY(!f.dialog->isVisible());
+    QCOMPARE(f.state.CardKind, kTimesKind);
   }
 };
 

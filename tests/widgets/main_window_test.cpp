@@ -10,6 +10,7 @@
 #include "app/FOkDialog.h"
 #include "app/Fmain.h"
 #include "app/startup.h"
+#include "dialogs/FP2Option.h"
 #include "support/scripted_random.h"
 
 using namespace numbario;
@@ -24,6 +25,16 @@ class PaintCounter : public QObject {
     return false;
   }
 };
+
+// Mouse input through the main window, as the window system delivers it, at a point of the card.
+void ClickCard(TForm1& form, QPoint onCard, Qt::MouseButton button = Qt::LeftButton) {
+  QTest::mouseClick(form.windowHandle(), button, {}, form.PaintBox1->mapTo(&form, onCard));
+}
+void MoveOverCard(TForm1& form, QPoint onCard) {
+  QTest::mouseMove(form.windowHandle(), form.PaintBox1->mapTo(&form, onCard));
+}
+
+enum class Route { ActivatedThenClick, ClickWhileInactive, ClickAtNewPlace, MovedOverCard, KeyFirst, BackFromOwnDialog };
 
 }  // namespace
 
@@ -130,12 +141,109 @@ class MainWindowTest : public QObject {
           s->QuestIndex = index;
           s->AnswerShown = answer;
         }
+        clicked.show();
+        QVERIFY(QTest::qWaitForWindowActive(&clicked));
+        QTest::keyClick(&clicked, Qt::Key_A);  // in use, so a click steps
         QTest::keyClick(&keyed, key);
-        QTest::mouseClick(clicked.PaintBox1, button);
+        ClickCard(clicked, QPoint(100, 100), button);
         QCOMPARE(std::make_pair(byClick.QuestIndex, byClick.AnswerShown),
                  std::make_pair(byKey.QuestIndex, byKey.AnswerShown));
       }
     }
+  }
+
+  // How the window came to the front before the clicks on the card, and whether the first
+  // click then steps. Another program's window is stood in for by a window of no relation.
+  void onlyAClickOnAWindowInUseSteps_data() {
+    QTest::addColumn<int>("route");
+    QTest::addColumn<bool>("firstSteps");
+    QTest::newRow("the window manager activates, then delivers the click") << int(Route::ActivatedThenClick) << false;
+    QTest::newRow("the click comes while the window is still inactive") << int(Route::ClickWhileInactive) << false;
+    QTest::newRow("the activating click lands at a new place") << int(Route::ClickAtNewPlace) << false;
+    QTest::newRow("activated, then the pointer moved over the card") << int(Route::MovedOverCard) << true;
+    QTest::newRow("activated, then a key") << int(Route::KeyFirst) << true;
+    QTest::newRow("back from one of its own dialogs") << int(Route::BackFromOwnDialog) << true;
+  }
+
+  void onlyAClickOnAWindowInUseSteps() {
+    QFETCH(int, route);
+    QFETCH(bool, firstSteps);
+    DrillState s;
+    testing::ScriptedRandom rnd;
+    TForm1 form(s, rnd);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    s.QuestNum = 3;
+    StartRun(s, kAddKind);
+    const QPoint here(200, 200);
+    QTest::keyClick(&form, Qt::Key_A);  // the teacher has been using the window
+    MoveOverCard(form, here);
+
+    QWidget stranger;
+    stranger.resize(100, 100);
+    auto activate = [](QWidget& w) {
+      w.activateWindow();
+      return QTest::qWaitForWindowActive(&w);
+    };
+    if (static_cast<Route>(route) != Route::BackFromOwnDialog) {
+      stranger.show();
+      QVERIFY(activate(stranger));
+    }
+    switch (static_cast<Route>(route)) {
+      case Route::ActivatedThenClick:
+        QVERIFY(activate(form));
+        break;
+      case Route::ClickWhileInactive:
+        ClickCard(form, here);
+        QCOMPARE(s.AnswerShown, 0);
+        QVERIFY(activate(form));
+        firstSteps = true;  // that click brought the window to the front; the next one steps
+        break;
+      case Route::ClickAtNewPlace:
+        QVERIFY(activate(form));
+        ClickCard(form, QPoint(400, 300));
+        QCOMPARE(s.AnswerShown, 0);
+        firstSteps = true;
+        break;
+      case Route::MovedOverCard:
+        QVERIFY(activate(form));
+        MoveOverCard(form, QPoint(150, 150));
+        break;
+      case Route::KeyFirst:
+        QVERIFY(activate(form));
+        QTest::keyClick(&form, Qt::Key_Shift);
+        break;
+      case Route::BackFromOwnDialog:
+        form.frmP2Option->show();
+        QVERIFY(activate(*form.frmP2Option));
+        form.frmP2Option->hide();
+        QVERIFY(activate(form));
+        break;
+    }
+    QCOMPARE(std::make_pair(s.QuestIndex, s.AnswerShown), std::make_pair(1, 0));
+    ClickCard(form, here);
+    QCOMPARE(s.AnswerShown, firstSteps ? 1 : 0);
+    ClickCard(form, here);
+    QCOMPARE(std::make_pair(s.QuestIndex, s.AnswerShown), firstSteps ? std::make_pair(2, 0) : std::make_pair(1, 1));
+  }
+
+  // The click that closes an open menu only closes it.
+  void aClickThatClosesAMenuDoesNotStep() {
+    DrillState s;
+    testing::ScriptedRandom rnd;
+    TForm1 form(s, rnd);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    s.QuestNum = 3;
+    StartRun(s, kAddKind);
+    QTest::keyClick(&form, Qt::Key_A);
+    form.FileMenu->popup(form.mapToGlobal(QPoint(20, 40)));
+    QVERIFY(QTest::qWaitForWindowExposed(form.FileMenu));
+    ClickCard(form, QPoint(400, 300));
+    QTRY_VERIFY(!form.FileMenu->isVisible());
+    QCOMPARE(std::make_pair(s.QuestIndex, s.AnswerShown), std::make_pair(1, 0));
+    ClickCard(form, QPoint(400, 300));
+    QCOMPARE(std::make_pair(s.QuestIndex, s.AnswerShown), std::make_pair(1, 1));
   }
 
   void standardDialogsSpeakJapanese() {
