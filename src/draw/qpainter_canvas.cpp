@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace numbario {
@@ -103,21 +104,24 @@ void QPainterCanvas::LineTo(std::int32_t x, std::int32_t y) {
 
 const CellFonts::Sized& QPainterCanvas::CurrentFont() { return fonts_.sized(tools_.fontHeight, tools_.bold); }
 
-std::int32_t QPainterCanvas::TextWidth(std::string_view text) {
-  return CurrentFont().metrics.horizontalAdvance(ToQString(text));
-}
+std::int32_t QPainterCanvas::TextWidth(std::string_view text) { return CurrentFont().width(ToQString(text)); }
 
 void QPainterCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
   const CellFonts::Sized& sized = CurrentFont();
-  const QFont& font = sized.font;
-  const QFontMetrics& fm = sized.metrics;
   const QString s = ToQString(text);
   if (tools_.brushStyle == BrushStyle::Solid) {
-    p_.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.ascent() + fm.descent()), tools_.brushColor);
+    p_.fillRect(QRectF(x, y, sized.width(s), std::round(sized.cell())), tools_.brushColor);
   }
-  p_.setFont(font);
+  p_.setFont(sized.font);
   p_.setPen(tools_.fontColor);
-  p_.drawText(QPointF(x, y + fm.ascent()), s);
+  if (sized.scale == 1.0) {
+    p_.drawText(QPointF(x, y + sized.ascent()), s);
+    return;
+  }
+  const QTransform before = p_.worldTransform();
+  p_.setWorldTransform(QTransform(before).translate(x, y).scale(sized.scale, sized.scale));
+  p_.drawText(QPointF(0, sized.metrics.ascent()), s);
+  p_.setWorldTransform(before);
 }
 
 }  // namespace numbario
