@@ -47,6 +47,13 @@ TfrmClockOption::TfrmClockOption(DrillContext context, QWidget* parent)
   edtQuestNum = count.edtQuestNum;
   lbQuestNum = count.lbQuestNum;
   addOkCancel(QRect(164, 280, 85, 25), QRect(256, 280, 97, 25));
+  // The count label holds the widest of its texts; where it then reaches OK, OK gives way on its
+  // left and keeps its right edge.
+  QStringList countLabels;
+  for (const ClockPattern& p : ClockPatterns()) countLabels << QString::fromUtf8(p.countLabel);
+  GrowToText(lbQuestNum, countLabels);
+  const int okLeft = lbQuestNum->geometry().right() + 5;
+  if (okLeft > BitBtn1->x()) BitBtn1->setGeometry(QRect(QPoint(okLeft, BitBtn1->y()), BitBtn1->geometry().bottomRight()));
 
   QWidget* previous = edtQuestNum;
   const auto chain = [&previous](QWidget* next) {

@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QFontInfo>
+#include <algorithm>
 
 #include "draw/japanese_font.h"
 #include "draw/qpainter_canvas.h"
@@ -69,6 +71,32 @@ std::span<const ColorRow> QuestionAnswerScreenRows() {
   return rows;
 }
 
+void GrowToText(QLabel* label, const QStringList& texts) {
+  const QFontMetrics fm(label->font());
+  const int frame = label->width() - label->contentsRect().width() + 2 * label->margin();
+  QSize need(0, fm.ascent() + fm.descent());
+  for (const QString& text : texts) {
+    if (label->wordWrap()) {
+      const QRect wrapped = fm.boundingRect(QRect(0, 0, label->width() - frame, 1 << 20), Qt::TextWordWrap, text);
+      need = need.expandedTo(QSize(0, wrapped.height()));
+    } else {
+      need = need.expandedTo(QSize(fm.horizontalAdvance(text), 0));
+    }
+  }
+  label->resize(label->size().expandedTo(need + QSize(frame, frame)));
+}
+
+void WidenToCaption(QAbstractButton* button) {
+  QStyleOptionButton opt;
+  opt.initFrom(button);
+  opt.text = button->text();
+  const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+  const QRect contents = button->style()->subElementRect(
+      radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, button);
+  const int need = button->fontMetrics().horizontalAdvance(button->text()) - contents.width();
+  if (need > 0) button->resize(button->width() + need, button->height());
+}
+
 ColorSwatch::ColorSwatch(TColor design, QWidget* parent) : QWidget(parent), color_(design) {}
 
 void ColorSwatch::setBrushColor(TColor color) {
@@ -118,20 +146,51 @@ void RadioGroup::resizeEvent(QResizeEvent* event) {
   arrange();
 }
 
-// Items fill the first column top to bottom, then the next; rows share the height below the caption.
+// Items fill the first column top to bottom, then the next. Columns share the width evenly unless a
+// caption would not fit: then each column gets what its widest item needs and shares what is left,
+// and when even that is too little the items start nearer the left frame. Rows share the height
+// below the caption but never get less than a line of text: a group too short for its rows lifts
+// them into the caption's line.
 void RadioGroup::arrange() {
   if (buttons_.empty()) return;
   const int n = count();
   const int perColumn = (n + columns_ - 1) / columns_;
   const int cell = QFontMetrics(font()).height();
-  const int buttonWidth = (width() - 10) / columns_;
-  const int room = height() - cell - 5;
-  const int buttonHeight = room / perColumn;
-  const int top = cell + 1 + (room % perColumn) / 2;
+  constexpr int kLeft = 8;
+  constexpr int kRight = 2;
+  const int inner = width() - kLeft - kRight;
+  std::vector<int> widths(static_cast<std::size_t>(columns_), inner / columns_);
+  std::vector<int> needs(static_cast<std::size_t>(columns_), 0);
   for (int i = 0; i < n; ++i) {
-    buttons_[static_cast<std::size_t>(i)]->setGeometry((i / perColumn) * buttonWidth + 8,
-                                                       (i % perColumn) * buttonHeight + top, buttonWidth,
-                                                       buttonHeight);
+    int& need = needs[static_cast<std::size_t>(i / perColumn)];
+    need = std::max(need, buttons_[static_cast<std::size_t>(i)]->sizeHint().width());
+  }
+  int left = kLeft;
+  bool even = true;
+  for (std::size_t k = 0; k < needs.size(); ++k) even = even && needs[k] <= widths[k];
+  if (!even) {
+    int total = 0;
+    for (const int need : needs) total += need;
+    const int spare = std::max(0, inner - total) / columns_;
+    for (std::size_t k = 0; k < needs.size(); ++k) widths[k] = needs[k] + spare;
+    left = std::max(3, kLeft - std::max(0, total - inner));
+  }
+  const int room = height() - cell - 5;
+  int buttonHeight = room / perColumn;
+  int top = cell + 1 + (room % perColumn) / 2;
+  if (buttonHeight < cell) {
+    buttonHeight = cell;
+    top = std::max(0, height() - kRight - perColumn * cell);
+  }
+  int x = left;
+  for (int k = 0; k < columns_; ++k) {
+    for (int row = 0; row < perColumn; ++row) {
+      const int i = k * perColumn + row;
+      if (i >= n) break;
+      buttons_[static_cast<std::size_t>(i)]->setGeometry(x, row * buttonHeight + top,
+                                                         widths[static_cast<std::size_t>(k)], buttonHeight);
+    }
+    x += widths[static_cast<std::size_t>(k)];
   }
 }
 
@@ -212,6 +271,7 @@ QLabel* SetupDialog::addNote(QRect place, const QString& text) {
   QPalette pal = label->palette();
   pal.setColor(QPalette::Window, Qt::red);
   label->setPalette(pal);
+  GrowToText(label, {text});
   return label;
 }
 
@@ -230,6 +290,8 @@ SetupDialog::CountField SetupDialog::addCountField(QRect labelPlace, QRect editP
   after->setObjectName(QStringLiteral("lbQuestNum"));
   after->setFont(big);
   after->setGeometry(afterPlace);
+  GrowToText(before, {before->text()});
+  GrowToText(after, {afterText});
   return {before, edit, after};
 }
 

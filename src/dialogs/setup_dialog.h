@@ -70,6 +70,12 @@ class RadioGroup : public QGroupBox {
   int columns_;
 };
 
+// Grows a label, never shrinks it, so that the widest of `texts` is whole in it: a word-wrapping
+// label only in height (to its wrapped text), any other to the text's width and a line's height.
+void GrowToText(QLabel* label, const QStringList& texts);
+// Widens a check box or radio button, never narrows it, so that its caption is whole.
+void WidenToCaption(QAbstractButton* button);
+
 // One colour button of the colour group and the swatch beside it.
 struct ColorRow {
   const char* button;        // object name of the button

@@ -13,6 +13,7 @@ QCheckBox* AddCheckBox(const QString& caption, const QString& name, QRect place,
   auto* box = new QCheckBox(caption, parent);
   box->setObjectName(name);
   box->setGeometry(place);
+  WidenToCaption(box);
   return box;
 }
 

@@ -29,12 +29,28 @@ QString JapaneseGothicFamily() {
   return chosen;
 }
 
+namespace {
+
+// Card text is drawn scaled, and hinting at one size does not fit another: outlines as designed.
+QFont CardFont(const QString& family, bool bold, int pixelSize) {
+  QFont f(family);
+  f.setBold(bold);
+  f.setStyleStrategy(QFont::PreferAntialias);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  f.setPixelSize(pixelSize);
+  return f;
+}
+
+}  // namespace
+
 CellFonts::CellFonts(QString family) : family_(std::move(family)) {
-  QFont probe(family_);
-  probe.setPixelSize(1000);
-  const QFontMetricsF fm(probe);
+  const QFontMetricsF fm(CardFont(family_, false, 1000));
   const double cell = fm.ascent() + fm.descent();
   if (cell > 0) cellPerPixel_ = cell / 1000.0;
+}
+
+std::int32_t CellFonts::Sized::width(const QString& text) const {
+  return static_cast<std::int32_t>(std::lround(metrics.horizontalAdvance(text) * scale));
 }
 
 const CellFonts::Sized& CellFonts::sized(int cellHeight, bool bold) {
@@ -42,31 +58,22 @@ const CellFonts::Sized& CellFonts::sized(int cellHeight, bool bold) {
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   if (fonts_.size() >= kCapacity) fonts_.clear();
-  QFont f(family_);
-  f.setBold(bold);
-  f.setStyleStrategy(QFont::PreferAntialias);
-  if (cellHeight > 0) {
-    int px = std::max(1, static_cast<int>(std::lround(cellHeight / cellPerPixel_)));
-    // Nudge to the pixel size whose rounded ascent plus descent is the wanted cell height.
-    for (int tries = 0; tries < 4; ++tries) {
-      f.setPixelSize(px);
-      const QFontMetrics fm(f);
-      const int cell = fm.ascent() + fm.descent();
-      if (cell == cellHeight) break;
-      const int next = cell < cellHeight ? px + 1 : px - 1;
-      if (next < 1) break;
-      px = next;
-    }
-    f.setPixelSize(px);
-  } else {
-    f.setPixelSize(15);
+  if (cellHeight <= 0) {
+    const QFont f = CardFont(family_, bold, 15);
+    return fonts_.emplace(key, Sized{f, QFontMetricsF(f), 1.0}).first->second;
   }
-  return fonts_.emplace(key, Sized{f, QFontMetrics(f)}).first->second;
+  const int px = std::max(1, static_cast<int>(std::lround(cellHeight / cellPerPixel_)));
+  const QFont f = CardFont(family_, bold, px);
+  const QFontMetricsF fm(f);
+  const double natural = fm.ascent() + fm.descent();
+  const double scale = natural > 0 ? cellHeight / natural : 1.0;
+  return fonts_.emplace(key, Sized{f, fm, scale}).first->second;
 }
 
-QFont JapaneseUiFont(int cellHeight) {
-  static CellFonts fonts(JapaneseGothicFamily());
-  return fonts.font(cellHeight, false);
+QFont JapaneseUiFont(int characterHeight) {
+  QFont f(JapaneseGothicFamily());
+  f.setPixelSize(characterHeight);
+  return f;
 }
 
 }  // namespace numbario

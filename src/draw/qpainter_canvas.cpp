@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace numbario {
@@ -103,21 +104,24 @@ void QPainterCanvas::LineTo(std::int32_t x, std::int32_t y) {
 
 const CellFonts::Sized& QPainterCanvas::CurrentFont() { return fonts_.sized(tools_.fontHeight, tools_.bold); }
 
-std::int32_t QPainterCanvas::TextWidth(std::string_view text) {
-  return CurrentFont().metrics.horizontalAdvance(ToQString(text));
-}
+std::int32_t QPainterCanvas::TextWidth(std::string_view text) { return CurrentFont().width(ToQString(text)); }
 
 void QPainterCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
   const CellFonts::Sized& sized = CurrentFont();
-  const QFont& font = sized.font;
-  const QFontMetrics& fm = sized.metrics;
   const QString s = ToQString(text);
   if (tools_.brushStyle == BrushStyle::Solid) {
-    p_.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.ascent() + fm.descent()), tools_.brushColor);
+    p_.fillRect(QRectF(x, y, sized.width(s), std::round(sized.cell())), tools_.brushColor);
   }
-  p_.setFont(font);
+  p_.setFont(sized.font);
   p_.setPen(tools_.fontColor);
-  p_.drawText(QPointF(x, y + fm.ascent()), s);
+  if (sized.scale == 1.0) {
+    p_.drawText(QPointF(x, y + sized.ascent()), s);
+    return;
+  }
+  const QTransform before = p_.worldTransform();
+  p_.setWorldTransform(QTransform(before).translate(x, y).scale(sized.scale, sized.scale));
+  p_.drawText(QPointF(0, sized.metrics.ascent()), s);
+  p_.setWorldTransform(before);
 }
 
 }  // namespace numbario
@@ -135,31 +139,44 @@ void QPainterCanvas::Layer(std::string_view key, Point topLeft, Point bottomRigh
     draw(*this);
     return;
   }
-  const qreal ratio = p_.device() ? p_.device()->devicePixelRatioF() : 1.0;
   const QTransform& t = p_.worldTransform();
-  // The key names the drawing; the picture also depends on the device's pixel ratio and on where
-  // the painter puts things.
+  if (t.type() > QTransform::TxTranslate) {
+    draw(*this);
+    return;
+  }
+  const qreal ratio = p_.device() ? p_.device()->devicePixelRatioF() : 1.0;
+  // The picture covers whole device pixels and is put back on exactly those, so on a screen with a
+  // fractional pixel ratio it sits where drawing straight would have put every pixel.
+  const QPointF deviceTopLeft = (QPointF(topLeft.x, topLeft.y) + QPointF(t.dx(), t.dy())) * ratio;
+  const QPointF deviceBottomRight = (QPointF(bottomRight.x, bottomRight.y) + QPointF(t.dx(), t.dy())) * ratio;
+  const QPoint from(static_cast<int>(std::floor(deviceTopLeft.x())), static_cast<int>(std::floor(deviceTopLeft.y())));
+  const QPoint to(static_cast<int>(std::ceil(deviceBottomRight.x())), static_cast<int>(std::ceil(deviceBottomRight.y())));
+  // The key names the drawing; the picture also depends on the pixel ratio and on where it lands.
   std::string fullKey(key);
-  fullKey += "|" + std::to_string(ratio) + "|" + std::to_string(t.dx()) + "," + std::to_string(t.dy()) + "," +
-             std::to_string(t.m11()) + "," + std::to_string(t.m22());
+  fullKey += "|" + std::to_string(ratio) + "|" + std::to_string(t.dx()) + "," + std::to_string(t.dy());
   const LayerCache::Picture* picture = layers_->Find(fullKey);
   if (!picture) {
     CanvasTools after;
-    QImage image(QSize(static_cast<int>(w), static_cast<int>(h)) * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
+    // One picture pixel per device pixel.
+    QImage image(QSize(to.x() - from.x(), to.y() - from.y()), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
       QPainter layerPainter(&image);
-      layerPainter.translate(-topLeft.x, -topLeft.y);
+      layerPainter.scale(ratio, ratio);
+      layerPainter.translate(t.dx() - from.x() / ratio, t.dy() - from.y() / ratio);
       QPainterCanvas layer(layerPainter, fonts_);
       layer.tools_ = tools_;
       draw(layer);
       after = layer.tools_;
     }
-    layers_->Store({fullKey, std::move(image), QPoint(topLeft.x, topLeft.y), after});
+    layers_->Store({fullKey, std::move(image), from, after});
     picture = layers_->Find(fullKey);
   }
+  // Put on the surface in device pixels.
+  const QTransform before = p_.worldTransform();
+  p_.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
   p_.drawImage(picture->at, picture->image);
+  p_.setWorldTransform(before);
   // What the layer leaves set is what drawing straight would have left.
   tools_ = picture->after;
 }

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <string>
 
 #include "draw/faces.h"
 #include "draw/fit_text.h"
@@ -50,12 +52,57 @@ TEST(EndCard, NoDrillDrawsNothing) {
   EXPECT_TRUE(c.ops.empty());
 }
 
-TEST(CellFonts, CellHeightIsAscentPlusDescent) {
+TEST(CellFonts, EveryCellHeightIsTheHeightDrawn) {
   CellFonts fonts(JapaneseGothicFamily());
-  for (int h : {12, 15, 17, 60, 258, 300}) {
-    const QFontMetrics fm(fonts.font(h, true));
-    EXPECT_NEAR(fm.ascent() + fm.descent(), h, 1) << h;
+  QImage img(10, 10, QImage::Format_RGB32);
+  QPainter p(&img);
+  QPainterCanvas c(p, fonts);
+  // A text's width grows in proportion to its cell height; whole pixel sizes alone would give
+  // two neighbouring heights one width and miss the proportion by several pixels.
+  const std::string text = "おわりおわり12+3";
+  c.SetFontBold(true);
+  c.SetFontHeight(400);
+  const double perPixel = c.TextWidth(text) / 400.0;
+  std::int32_t previous = 0;
+  for (int h = 1; h <= 400; ++h) {
+    for (const bool bold : {false, true}) {
+      EXPECT_NEAR(fonts.sized(h, bold).cell(), h, 1e-9) << h << (bold ? " bold" : "");
+    }
+    c.SetFontHeight(h);
+    EXPECT_EQ(c.FontHeight(), h);
+    const std::int32_t w = c.TextWidth(text);
+    EXPECT_GT(w, previous) << h;
+    EXPECT_NEAR(w, perPixel * h, 1.0) << h;
+    previous = w;
   }
+}
+
+// Through the real painter: the ink of a full-width bar is as tall as the cell height says, also
+// between the whole pixel sizes the face has (ink height measured to a fraction of a pixel).
+TEST(CellFonts, InkFollowsTheCellHeight) {
+  CellFonts fonts(JapaneseGothicFamily());
+  const auto inkHeight = [&fonts](int h) {
+    QImage img(2 * h, 2 * h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+      QPainter p(&img);
+      QPainterCanvas c(p, fonts);
+      c.SetFontHeight(h);
+      c.SetFontColor(clBlack);
+      c.SetBrushStyle(BrushStyle::Clear);
+      c.TextOut(0, 0, "｜");
+    }
+    double rows = 0;
+    for (int y = 0; y < img.height(); ++y) {
+      int darkest = 0;
+      for (int x = 0; x < img.width(); ++x) darkest = std::max(darkest, 255 - qGray(img.pixel(x, y)));
+      rows += darkest / 255.0;
+    }
+    return rows;
+  };
+  const double perPixel = inkHeight(200) / 200.0;
+  ASSERT_GT(perPixel, 0.5);
+  for (int h = 70; h <= 110; ++h) EXPECT_NEAR(inkHeight(h), perPixel * h, 0.25) << h;
 }
 
 TEST(EndCard, RendersCentredYellowTextOnBlack) {

@@ -40,7 +40,7 @@ int LargestChannelDifference(const QImage& a, const QImage& b) {
 
 TEST(Layers, ClockFromItsPictureMatchesTheClockDrawnStraight) {
   LayerCache layers;
-  for (const double ratio : {1.0, 2.0}) {
+  for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
     const QImage straight = RenderClock(nullptr, 10, 10, ratio);
     const QImage first = RenderClock(&layers, 10, 10, ratio);   // draws and keeps the dial
     const QImage again = RenderClock(&layers, 10, 10, ratio);   // puts the kept dial on the surface

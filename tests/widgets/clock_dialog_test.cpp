@@ -77,7 +77,18 @@ class ClockDialogTest : public QObject {
     for (const Row& row : rows) {
       auto* w = f.dialog.findChild<QWidget*>(QString::fromUtf8(row.name));
       QVERIFY2(w, row.name);
-      QCOMPARE(w->geometry(), row.place);
+      const QString name = QString::fromUtf8(row.name);
+      if (name == "Label1" || name == "Label2" || name == "lbQuestNum") {
+        // Labels grow from their place to their text.
+        QCOMPARE(w->pos(), row.place.topLeft());
+        QVERIFY2(w->width() >= row.place.width() && w->height() >= row.place.height(), row.name);
+      } else if (name == "BitBtn1") {
+        // OK gives way on its left to the widest count label.
+        QCOMPARE(w->geometry().bottomRight(), row.place.bottomRight());
+        QCOMPARE(w->x(), std::max(row.place.x(), f.dialog.lbQuestNum->geometry().right() + 5));
+      } else {
+        QCOMPARE(w->geometry(), row.place);
+      }
       if (!row.text) continue;
       QString text;
       if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
