@@ -1,14 +1,17 @@
 #!/usr/bin/python3
 """Makes the one-file page: index.html with its style, the module, the script and the face inside.
 
-usage: inline_page.py --page DIR --module numbario.js --face face.woff2 --out numbario.html
+usage: inline_page.py --page DIR --module numbario.js --face face.woff2 [--picture version.png]
+                      [--notice notice.txt] --out numbario.html
 
 The markers <!-- @style -->, <!-- @module --> and <!-- @app --> in DIR/index.html become a <style>
 with DIR/style.css and the face as an @font-face "NumbarioGothic", and <script>s with the module
-and DIR/app.js.
+and DIR/app.js; <!-- @version-picture --> becomes the version box's picture as an <img>, and
+<!-- @font-notice --> the face's licence notice as text.
 """
 import argparse
 import base64
+import html
 import os
 import re
 import sys
@@ -38,6 +41,8 @@ def main():
     ap.add_argument("--page", required=True)
     ap.add_argument("--module", required=True)
     ap.add_argument("--face", required=True)
+    ap.add_argument("--picture")
+    ap.add_argument("--notice")
     ap.add_argument("--out", required=True)
     args = ap.parse_args()
 
@@ -51,10 +56,21 @@ def main():
         "module": "<script>\n" + script_body(read(args.module)) + "</script>",
         "app": "<script>\n" + script_body(app) + "</script>",
     }
+    optional = set()
+    if args.picture:
+        with open(args.picture, "rb") as f:
+            png = base64.b64encode(f.read()).decode("ascii")
+        parts["version-picture"] = ('<img id="Image1" alt="ナンバリオ" width="370" height="200"'
+                                    f' src="data:image/png;base64,{png}">')
+        optional.add("version-picture")
+    if args.notice:
+        parts["font-notice"] = html.escape(read(args.notice).strip())
+        optional.add("font-notice")
     for name in parts:
-        if page.count(f"<!-- @{name} -->") != 1:
+        count = page.count(f"<!-- @{name} -->")
+        if count > 1 or (count == 0 and name not in optional):
             sys.exit(f"inline_page: <!-- @{name} --> must appear exactly once in index.html")
-    page = re.sub(r"<!-- @(style|module|app) -->", lambda m: parts[m.group(1)], page)
+    page = re.sub(r"<!-- @([a-z-]+) -->", lambda m: parts.get(m.group(1), m.group(0)), page)
     with open(args.out, "w", encoding="utf-8") as f:
         f.write(page)
 
