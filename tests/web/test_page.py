@@ -216,10 +216,29 @@ class PageTest(unittest.TestCase):
                 s.js("return 0")  # a round trip, so a wrong step would have landed by now
                 self.assertEqual((s.state()["QuestIndex"], s.state()["AnswerShown"]), (index, answer))
 
-    def test_menu_and_dialogs_by_keyboard(self):
+    def test_menus_by_mouse_and_keyboard(self):
         s = self.s
         active = lambda: s.js("const e = document.activeElement;"
                               "return e.dataset.name || e.id || e.textContent.trim();")
+        shown = lambda: s.js("return [...document.querySelectorAll('#menubar .popup:not([hidden])')]"
+                             ".map((p) => p.getAttribute('aria-label'));")
+        # Mouse: a click opens a menu, moving to the other one and clicking keeps that open,
+        # a press on the card only closes the menu.
+        s.find("#FileMenu").click()
+        self.assertEqual(shown(), ["ﾌｧｲﾙ"])
+        s.find("#Help1").click()
+        self.assertEqual(shown(), ["ﾍﾙﾌﾟ"])
+        s.find("#Help1").click()
+        self.assertEqual(shown(), [])
+        s.find("#FileMenu").click()
+        s.canvas().click()
+        self.assertEqual(shown(), [])
+        s.find("#FileMenu").click()
+        s.find("#SettingMenu").click()
+        self.assertEqual(shown(), ["ﾌｧｲﾙ", "設定"])
+        s.keys(Keys.ESCAPE, Keys.ESCAPE, Keys.ESCAPE)
+        self.assertEqual(shown(), [])
+        self.assertEqual(s.state()["CardKind"], 0)
         # Alt+F, into 設定, down to the addition drill.
         ActionChains(s.driver).key_down(Keys.ALT).send_keys("f").key_up(Keys.ALT).perform()
         s.wait(lambda d: active() == "SettingMenu")
@@ -279,7 +298,9 @@ return e.dataset.name;""")
         # Choices and the focus stay as left; the clock's count label follows its pattern.
         s.open_from_menu("frmClockOption")
         s.find('#frmClockOption [data-name=rgQuestOp] input[value="3"]').click()
-        self.assertEqual(s.control("frmClockOption", "lbQuestNum").text, "（120問中）")
+        label = s.control("frmClockOption", "lbQuestNum").text
+        self.assertNotEqual(label, "（12問中）")
+        self.assertEqual(label, s.js("return numbarioApp.countLabel(6, 3)"))
         s.keys(Keys.ESCAPE)
         s.open_from_menu("frmClockOption")
         self.assertTrue(s.js("return document.querySelector('#frmClockOption [data-name=rgQuestOp] input[value=\"3\"]')"

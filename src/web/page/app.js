@@ -87,6 +87,7 @@
   const popupOf = (button) => button.nextElementSibling;
   const itemsOf = (popup) => [...popup.querySelectorAll(':scope > .item, :scope > .menu > .item')];
   let openTop = null;
+  let hoverOpened = null;  // a menu that the mouse opened by passing over it: a click there keeps it open
 
   function closeSub(parent) {
     parent.setAttribute('aria-expanded', 'false');
@@ -95,6 +96,7 @@
   function closeMenus() {
     for (const b of menubar.querySelectorAll('[aria-expanded="true"]')) closeSub(b);
     openTop = null;
+    hoverOpened = null;
   }
   function leaveMenus() {
     closeMenus();
@@ -115,11 +117,15 @@
 
   for (const top of tops) {
     top.addEventListener('click', (e) => {
-      if (openTop === top) leaveMenus();
-      else openMenu(top, e.detail === 0);
+      if (openTop === top && hoverOpened !== top) leaveMenus();
+      else if (openTop !== top) openMenu(top, e.detail === 0);
+      hoverOpened = null;
     });
     top.addEventListener('pointerenter', (e) => {
-      if (e.pointerType === 'mouse' && openTop && openTop !== top) openMenu(top, false);
+      if (e.pointerType === 'mouse' && openTop && openTop !== top) {
+        openMenu(top, false);
+        hoverOpened = top;
+      }
     });
   }
   for (const parent of menubar.querySelectorAll('.item.parent')) {
