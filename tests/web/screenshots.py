@@ -6,8 +6,6 @@ usage: screenshots.py PAGE.html OUTPUT_DIR
 import pathlib
 import sys
 
-from selenium.webdriver.common.keys import Keys
-
 from page_session import PageSession
 
 
@@ -25,16 +23,6 @@ def main(page, out):
         s.control("frmP2Option", "BitBtn1").click()
         s.wait_state(CardKind=3, QuestIndex=1)
         s.driver.save_screenshot(str(out / "question.png"))
-        s.keys(Keys.ENTER)
-        s.wait_state(AnswerShown=1)
-        s.driver.save_screenshot(str(out / "answer.png"))
-        s.find("#FileMenu").click()
-        s.find("#SettingMenu").click()
-        s.driver.save_screenshot(str(out / "menu.png"))
-        s.find("#Help1").click()
-        s.find('[data-dialog="OkDlg"]').click()
-        s.wait(lambda d: s.is_open("OkDlg"))
-        s.driver.save_screenshot(str(out / "version.png"))
     finally:
         s.quit()
 

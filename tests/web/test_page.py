@@ -189,6 +189,24 @@ class PageTest(unittest.TestCase):
             s.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
             s.driver.set_window_size(1000, 700)
 
+    def test_f11_and_the_control_toggle_full_screen(self):
+        s = self.s
+        self.run_addition("3")
+        full = lambda: s.js("return [document.fullscreenElement !== null,"
+                            " getComputedStyle(document.getElementById('menubar')).display === 'none',"
+                            " document.getElementById('card').getBoundingClientRect().top]")
+        self.assertEqual(full(), [False, False, 25])
+        s.keys(Keys.F11)
+        s.wait(lambda d: full() == [True, True, 0], message="F11 did not go full screen")
+        s.wait_state(QuestIndex=1, AnswerShown=0)  # F11 is no step key
+        s.keys(Keys.F11)
+        s.wait(lambda d: full() == [False, False, 25], message="F11 did not leave full screen")
+        s.find("#fullScreen").click()
+        s.wait(lambda d: full()[0], message="the control did not go full screen")
+        s.keys(Keys.F11)
+        s.wait(lambda d: not full()[0])
+        self.assertEqual(s.state()["QuestIndex"], 1)
+
     def test_clicks_taps_and_the_swipe_step_the_cards(self):
         s = self.s
         self.run_addition("5")
