@@ -5,7 +5,9 @@ usage: subset_font.py FACE OUT.woff2|OUT.ttf SOURCE...
 
 Keeps every character found in the SOURCE files, printable ASCII, the hiragana, katakana and
 half-width katakana blocks and the full-width digits. The subset is named NumbarioGothic, so it is
-never taken for the original face; its metrics are the original's, so text fits as on the desktop.
+never taken for the original face. Its glyphs and advances are the original's; its ascent and
+descent are the face's Windows ones in every table, the cell the desktop program sizes its fonts by,
+so a browser on any system measures the same cell and text fits as on the desktop.
 """
 import sys
 
@@ -44,6 +46,12 @@ def rename(font):
             record.string = FAMILY + " subset"
 
 
+def windows_cell(font):
+    os2, hhea = font["OS/2"], font["hhea"]
+    hhea.ascent, hhea.descent, hhea.lineGap = os2.usWinAscent, -os2.usWinDescent, 0
+    os2.sTypoAscender, os2.sTypoDescender, os2.sTypoLineGap = os2.usWinAscent, -os2.usWinDescent, 0
+
+
 def main(argv):
     if len(argv) < 3:
         sys.exit(__doc__)
@@ -58,6 +66,7 @@ def main(argv):
     subsetter.populate(unicodes=characters(sources))
     subsetter.subset(font)
     rename(font)
+    windows_cell(font)
     font.flavor = options.flavor
     font.save(out)
 
