@@ -101,7 +101,7 @@ class WebApp {
       WebCanvas::Clear();
       return;
     }
-    WebCanvas canvas(&fits_);
+    WebCanvas canvas(&fits_, &layers_);
     PaintCard(state_, canvas, width_, height_);
   }
 
@@ -182,6 +182,7 @@ class WebApp {
   DrillState state_;
   ClockRandom random_;
   TextFitCache fits_;
+  WebLayerCache layers_;
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
 };

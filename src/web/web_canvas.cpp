@@ -30,11 +30,12 @@ EM_JS(void, nb_card_init, (), {
     setFont: function(px, bold) {
       var f = (bold ? "bold " : "normal ") + px + "px NumbarioGothic";
       if (f !== card.font) {
-        ctx.font = f;
+        card.ctx.font = f;
         card.font = f;
       }
     },
     shapeTools: function(fill, brush, pen, width) {
+      var ctx = card.ctx;
       if (fill) ctx.fillStyle = card.color(brush);
       ctx.strokeStyle = card.color(pen);
       ctx.lineWidth = width;
@@ -42,8 +43,8 @@ EM_JS(void, nb_card_init, (), {
       ctx.lineJoin = "round";
     },
     finishPath: function(fill) {
-      if (fill) ctx.fill();
-      ctx.stroke();
+      if (fill) card.ctx.fill();
+      card.ctx.stroke();
     }
   };
   /* cell height (ascent plus descent) and ascent per pixel of font size */
@@ -126,6 +127,35 @@ EM_JS(void, nb_fill_text, (double x, double baseline, double px, int bold, int c
   ctx.textBaseline = "alphabetic";
   ctx.fillText(UTF8ToString(text, len), x, baseline);
 });
+// Layers: drawing goes to a picture canvas of the box while `card.ctx` points at it.
+EM_JS(void, nb_layer_begin, (int x, int y, int w, int h), {
+  var card = Module.nbCard;
+  var picture = document.createElement("canvas");
+  picture.width = w;
+  picture.height = h;
+  var ctx = picture.getContext("2d");
+  ctx.translate(-x, -y);
+  card.mainCtx = card.ctx;
+  card.ctx = ctx;
+  card.font = "";
+});
+
+EM_JS(void, nb_layer_end, (int id, int x, int y), {
+  var card = Module.nbCard;
+  var picture = card.ctx.canvas;
+  card.ctx = card.mainCtx;
+  card.font = "";
+  if (!card.layers) card.layers = new Map();
+  card.layers.set(id, picture);
+  card.ctx.drawImage(picture, x, y);
+});
+
+EM_JS(void, nb_layer_put, (int id, int x, int y), {
+  var card = Module.nbCard;
+  card.ctx.drawImage(card.layers.get(id), x, y);
+});
+
+EM_JS(void, nb_layer_forget, (int id), { Module.nbCard.layers.delete(id); });
 // clang-format on
 
 namespace numbario {
@@ -138,7 +168,7 @@ int Js(TColor c) { return static_cast<int>(c); }
 
 }  // namespace
 
-WebCanvas::WebCanvas(TextFitCache* fits) : fits_(fits) { nb_card_init(); }
+WebCanvas::WebCanvas(TextFitCache* fits, WebLayerCache* layers) : fits_(fits), layers_(layers) { nb_card_init(); }
 
 void WebCanvas::Clear() {
   nb_card_init();
@@ -159,21 +189,21 @@ double WebCanvas::FontPixelSize(std::int32_t cellHeight) {
 void WebCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   const std::int32_t left = std::min(x1, x2), top = std::min(y1, y2);
   const std::int32_t w = std::abs(x2 - x1), h = std::abs(y2 - y1);
-  if (brushStyle_ == BrushStyle::Solid && penColor_ == brushColor_) {
+  if (t_.brushStyle == BrushStyle::Solid && t_.penColor == t_.brushColor) {
     // Outline and inside in one colour (a filled screen): one fill of the box the pen reaches.
     const std::int32_t out = (PenWidth() - 1) / 2;
-    nb_fill_rect(left - out, top - out, w + 2 * out, h + 2 * out, Js(brushColor_));
+    nb_fill_rect(left - out, top - out, w + 2 * out, h + 2 * out, Js(t_.brushColor));
     return;
   }
-  if (brushStyle_ == BrushStyle::Solid) nb_fill_rect(left, top, w, h, Js(brushColor_));
-  nb_stroke_rect(left + 0.5, top + 0.5, std::max(0, w - 1), std::max(0, h - 1), Js(penColor_), PenWidth());
+  if (t_.brushStyle == BrushStyle::Solid) nb_fill_rect(left, top, w, h, Js(t_.brushColor));
+  nb_stroke_rect(left + 0.5, top + 0.5, std::max(0, w - 1), std::max(0, h - 1), Js(t_.penColor), PenWidth());
 }
 
 void WebCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   const double left = std::min(x1, x2) + 0.5, right = std::max(x1, x2) - 0.5;
   const double top = std::min(y1, y2) + 0.5, bottom = std::max(y1, y2) - 0.5;
   const double rx = std::max(0.0, (right - left) / 2), ry = std::max(0.0, (bottom - top) / 2);
-  nb_ellipse(left + rx, top + ry, rx, ry, brushStyle_ == BrushStyle::Solid, Js(brushColor_), Js(penColor_),
+  nb_ellipse(left + rx, top + ry, rx, ry, t_.brushStyle == BrushStyle::Solid, Js(t_.brushColor), Js(t_.penColor),
              PenWidth());
 }
 
@@ -185,30 +215,60 @@ void WebCanvas::Polygon(std::span<const Point> points) {
     xy.push_back(p.x);
     xy.push_back(p.y);
   }
-  nb_polygon(xy.data(), static_cast<int>(points.size()), brushStyle_ == BrushStyle::Solid, Js(brushColor_),
-             Js(penColor_), PenWidth());
+  nb_polygon(xy.data(), static_cast<int>(points.size()), t_.brushStyle == BrushStyle::Solid, Js(t_.brushColor),
+             Js(t_.penColor), PenWidth());
 }
 
 void WebCanvas::MoveTo(std::int32_t x, std::int32_t y) { pos_ = {x, y}; }
 
 void WebCanvas::LineTo(std::int32_t x, std::int32_t y) {
-  nb_line(pos_.x + 0.5, pos_.y + 0.5, x + 0.5, y + 0.5, Js(penColor_), PenWidth());
+  nb_line(pos_.x + 0.5, pos_.y + 0.5, x + 0.5, y + 0.5, Js(t_.penColor), PenWidth());
   pos_ = {x, y};
 }
 
 std::int32_t WebCanvas::TextWidth(std::string_view text) {
-  const double w = nb_text_width(FontPixelSize(fontHeight_), bold_, text.data(), static_cast<int>(text.size()));
+  const double w = nb_text_width(FontPixelSize(t_.fontHeight), t_.bold, text.data(), static_cast<int>(text.size()));
   return static_cast<std::int32_t>(w + 0.5);
 }
 
 void WebCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
-  const double px = FontPixelSize(fontHeight_);
+  const double px = FontPixelSize(t_.fontHeight);
   const double ascent = static_cast<std::int32_t>(px * nb_ascent_per_pixel() + 0.5);
-  if (brushStyle_ == BrushStyle::Solid) {
+  if (t_.brushStyle == BrushStyle::Solid) {
     const auto cell = static_cast<std::int32_t>(px * nb_cell_per_pixel() + 0.5);
-    nb_fill_rect(x, y, TextWidth(text), cell, Js(brushColor_));
+    nb_fill_rect(x, y, TextWidth(text), cell, Js(t_.brushColor));
   }
-  nb_fill_text(x, y + ascent, px, bold_, Js(fontColor_), text.data(), static_cast<int>(text.size()));
+  nb_fill_text(x, y + ascent, px, t_.bold, Js(t_.fontColor), text.data(), static_cast<int>(text.size()));
+}
+
+void WebCanvas::Layer(std::string_view key, Point topLeft, Point bottomRight,
+                      const std::function<void(Canvas&)>& draw) {
+  const std::int64_t w = std::int64_t{bottomRight.x} - topLeft.x;
+  const std::int64_t h = std::int64_t{bottomRight.y} - topLeft.y;
+  // Small layers are cheap to draw; huge ones would cost more memory than they save.
+  constexpr std::int64_t kMinSide = 96;
+  constexpr std::int64_t kMaxSide = 2400;
+  if (!layers_ || w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide) {
+    draw(*this);
+    return;
+  }
+  auto& entries = layers_->entries_;
+  for (const WebLayerCache::Entry& e : entries) {
+    if (e.key == key) {
+      nb_layer_put(e.id, topLeft.x, topLeft.y);
+      t_ = e.after;
+      return;
+    }
+  }
+  if (entries.size() >= WebLayerCache::kCapacity) {
+    nb_layer_forget(entries.front().id);
+    entries.erase(entries.begin());
+  }
+  const int id = layers_->nextId_++;
+  nb_layer_begin(topLeft.x, topLeft.y, static_cast<int>(w), static_cast<int>(h));
+  draw(*this);
+  nb_layer_end(id, topLeft.x, topLeft.y);
+  entries.push_back({std::string(key), id, t_});
 }
 
 }  // namespace numbario

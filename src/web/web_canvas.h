@@ -2,28 +2,57 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "draw/canvas.h"
 #include "draw/fit_text.h"
 
 namespace numbario {
 
+// Pen, brush and font as the canvas holds them between calls.
+struct WebCanvasTools {
+  TColor penColor = clBlack;
+  std::int32_t penWidth = 1;
+  TColor brushColor = clWhite;
+  BrushStyle brushStyle = BrushStyle::Solid;
+  std::int32_t fontHeight = 0;
+  TColor fontColor = clBlack;
+  bool bold = false;
+};
+
+// Pictures of layers already drawn, kept by the page as canvases; few, since a clock needs one.
+class WebLayerCache {
+ public:
+  static constexpr std::size_t kCapacity = 2;
+
+ private:
+  friend class WebCanvas;
+  struct Entry {
+    std::string key;
+    int id;               // the page's name for the picture
+    WebCanvasTools after;  // what drawing the layer leaves set
+  };
+  std::vector<Entry> entries_;
+  int nextId_ = 1;
+};
+
 // Draws on canvas#card in device pixels. Fonts are the page's NumbarioGothic, sized by cell height
 // with the face's own ratio of cell height to font size, measured once.
 class WebCanvas final : public Canvas {
  public:
-  explicit WebCanvas(TextFitCache* fits = nullptr);
+  explicit WebCanvas(TextFitCache* fits = nullptr, WebLayerCache* layers = nullptr);
 
   TextFitCache* FitCache() override { return fits_; }
 
-  void SetPenColor(TColor color) override { penColor_ = color; }
-  void SetPenWidth(std::int32_t width) override { penWidth_ = width; }
-  void SetBrushColor(TColor color) override { brushColor_ = color; }
-  void SetBrushStyle(BrushStyle style) override { brushStyle_ = style; }
-  void SetFontHeight(std::int32_t height) override { fontHeight_ = height; }
-  std::int32_t FontHeight() const override { return fontHeight_; }
-  void SetFontColor(TColor color) override { fontColor_ = color; }
-  void SetFontBold(bool bold) override { bold_ = bold; }
+  void SetPenColor(TColor color) override { t_.penColor = color; }
+  void SetPenWidth(std::int32_t width) override { t_.penWidth = width; }
+  void SetBrushColor(TColor color) override { t_.brushColor = color; }
+  void SetBrushStyle(BrushStyle style) override { t_.brushStyle = style; }
+  void SetFontHeight(std::int32_t height) override { t_.fontHeight = height; }
+  std::int32_t FontHeight() const override { return t_.fontHeight; }
+  void SetFontColor(TColor color) override { t_.fontColor = color; }
+  void SetFontBold(bool bold) override { t_.bold = bold; }
 
   void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
   void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
@@ -32,6 +61,9 @@ class WebCanvas final : public Canvas {
   void LineTo(std::int32_t x, std::int32_t y) override;
   std::int32_t TextWidth(std::string_view text) override;
   void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
+  // Kept as a picture on the page when there is a layer cache and the box is of a useful size.
+  void Layer(std::string_view key, Point topLeft, Point bottomRight,
+             const std::function<void(Canvas&)>& draw) override;
 
   // Clears the whole canvas to transparent, so the page's window colour shows.
   static void Clear();
@@ -42,17 +74,11 @@ class WebCanvas final : public Canvas {
   static double FontPixelSize(std::int32_t cellHeight);
 
  private:
-  void ApplyFont();
-  std::int32_t PenWidth() const { return penWidth_ > 1 ? penWidth_ : 1; }
+  std::int32_t PenWidth() const { return t_.penWidth > 1 ? t_.penWidth : 1; }
 
   TextFitCache* fits_;
-  TColor penColor_ = clBlack;
-  std::int32_t penWidth_ = 1;
-  TColor brushColor_ = clWhite;
-  BrushStyle brushStyle_ = BrushStyle::Solid;
-  std::int32_t fontHeight_ = 0;
-  TColor fontColor_ = clBlack;
-  bool bold_ = false;
+  WebLayerCache* layers_;
+  WebCanvasTools t_;
   Point pos_{};
 };
 

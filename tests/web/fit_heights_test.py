@@ -9,32 +9,18 @@ opened from a file:// URL.
 """
 import json
 import os
-import pathlib
-import shutil
 import subprocess
 import sys
-import tempfile
 
-from selenium import webdriver
-from selenium.webdriver.chrome.options import Options
-from selenium.webdriver.chrome.service import Service
+import headless
 
 WIDTHS = [775, 1920, 3840]
 TOLERANCE = 0.02
 
-CHROME_FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                "--disable-background-networking", "--disable-component-update", "--disable-sync"]
-
 MEASURE = """
-const [texts, widths, done] = arguments;
-(async () => {
-  const M = await createNumbario();
-  await document.fonts.load('bold 100px NumbarioGothic');
-  const app = new M.WebApp();
-  const fits = texts.map(t => widths.map(w => app.fitHeight(t, w)));
-  app.delete();
-  done({fits: fits, face: document.fonts.check('bold 100px NumbarioGothic')});
-})().catch(e => done({error: String(e)}));
+const [texts, widths] = args;
+done({fits: texts.map(t => widths.map(w => app.fitHeight(t, w))),
+      face: document.fonts.check('bold 100px NumbarioGothic')});
 """
 
 
@@ -45,21 +31,8 @@ def desktop_fits(tool):
 
 
 def page_fits(page, texts):
-    profile = tempfile.mkdtemp(prefix="numbario-chromium-")
-    options = Options()
-    for flag in CHROME_FLAGS + ["--user-data-dir=" + profile]:
-        options.add_argument(flag)
-    options.binary_location = shutil.which("chromium") or "chromium"
-    driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "chromedriver"), options=options)
-    try:
-        driver.set_script_timeout(300)
-        driver.get(pathlib.Path(page).resolve().as_uri())
-        result = driver.execute_async_script(MEASURE, texts, WIDTHS)
-    finally:
-        driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
-    if "error" in result:
-        sys.exit("the page failed: " + result["error"])
+    with headless.page(page) as driver:
+        result = headless.run_with_app(driver, MEASURE, texts, WIDTHS)
     if not result["face"]:
         sys.exit("the page's face NumbarioGothic did not load")
     return result["fits"]
