@@ -78,7 +78,7 @@ void TPaintBox::resizeEvent(QResizeEvent* event) {
 TForm1::TForm1(DrillState& state, RandomSource& random)
     : state_(state), random_(random), fonts_(JapaneseGothicFamily()) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("ナンバリオ Ver.1.4"));
+  setWindowTitle(QString::fromUtf8(kWindowCaption.data(), static_cast<qsizetype>(kWindowCaption.size())));
   QGuiApplication::setWindowIcon(AppIcon());
   setFont(JapaneseUiFont(15));
   setFocusPolicy(Qt::StrongFocus);

@@ -21,13 +21,13 @@ Tfrm3Option::Tfrm3Option(DrillContext context, QWidget* parent)
 void Tfrm3Option::btnMColrClick() { clickColorButton("btnMColor"); }
 
 void Tfrm3Option::MakeQuest3(int pattern) {
-  writeBackCap(edtQuestNum, numbario::MakeQuest3(ctx_.state, ctx_.random, pattern));
+  if (const std::optional<int> cap = numbario::MakeQuest3(ctx_.state, ctx_.random, pattern)) {
+    edtQuestNum->setText(QString::number(*cap));
+  }
 }
 
 void Tfrm3Option::BitBtn1Click() {
-  if (!readCountAndPattern()) return;
-  MakeQuest3(ctx_.state.QuestOp);
-  startRun(kThreeKind);
+  calcOk(kThreeKind);
 }
 
 }  // namespace numbario

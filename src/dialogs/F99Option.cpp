@@ -1,8 +1,6 @@
 // Multiplication table setup dialog.
 #include "dialogs/F99Option.h"
 
-#include "drills/table_drill.h"
-
 namespace numbario {
 
 namespace {
@@ -35,8 +33,7 @@ Tfrm99Option::Tfrm99Option(DrillContext context, QWidget* parent) : TableDialog(
 }
 
 void Tfrm99Option::BitBtn1Click() {
-  MakeQuest99(ctx_.state, ticks<11>(0), cbJ0->isChecked(), cbJ10->isChecked());
-  shuffleAndStart(kTimesKind);
+  tableOk(kTimesKind, 0);
 }
 
 }  // namespace numbario

@@ -21,13 +21,13 @@ TfrmM2Option::TfrmM2Option(DrillContext context, QWidget* parent)
 void TfrmM2Option::btnMColorClick() { clickColorButton("btnMColor"); }
 
 void TfrmM2Option::MakeQuest2M(int pattern) {
-  writeBackCap(edtQuestNum, numbario::MakeQuest2M(ctx_.state, ctx_.random, pattern));
+  if (const std::optional<int> cap = numbario::MakeQuest2M(ctx_.state, ctx_.random, pattern)) {
+    edtQuestNum->setText(QString::number(*cap));
+  }
 }
 
 void TfrmM2Option::BitBtn1Click() {
-  if (!readCountAndPattern()) return;
-  MakeQuest2M(ctx_.state.QuestOp);
-  startRun(kSubKind);
+  calcOk(kSubKind);
 }
 
 }  // namespace numbario

@@ -52,11 +52,10 @@ TfrmNumOption::TfrmNumOption(DrillContext context, QWidget* parent)
 }
 
 void TfrmNumOption::BitBtn1Click() {
-  DrillState& s = ctx_.state;
-  s.QuestOp = rgQuestOp->itemIndex();
-  s.RandomOrder = rgRandom->itemIndex();
-  MakeQuestNum(s, ctx_.random, s.QuestOp, s.RandomOrder == 1);
-  startRun(kNumbersKind);
+  DialogChoices choices;
+  choices.pattern = rgQuestOp->itemIndex();
+  choices.randomOrder = rgRandom->itemIndex();
+  runOk(kNumbersKind, choices);
 }
 
 }  // namespace numbario

@@ -21,13 +21,13 @@ TfrmP2Option::TfrmP2Option(DrillContext context, QWidget* parent)
 void TfrmP2Option::btnMColorClick() { clickColorButton("btnMColor"); }
 
 void TfrmP2Option::MakeQuest2P(int pattern) {
-  writeBackCap(edtQuestNum, numbario::MakeQuest2P(ctx_.state, ctx_.random, pattern));
+  if (const std::optional<int> cap = numbario::MakeQuest2P(ctx_.state, ctx_.random, pattern)) {
+    edtQuestNum->setText(QString::number(*cap));
+  }
 }
 
 void TfrmP2Option::BitBtn1Click() {
-  if (!readCountAndPattern()) return;
-  MakeQuest2P(ctx_.state.QuestOp);
-  startRun(kAddKind);
+  calcOk(kAddKind);
 }
 
 }  // namespace numbario

@@ -1,8 +1,6 @@
 // Division table setup dialog.
 #include "dialogs/FW99Option.h"
 
-#include "drills/table_drill.h"
-
 namespace numbario {
 
 namespace {
@@ -46,8 +44,7 @@ TfrmW99Option::TfrmW99Option(DrillContext context, QWidget* parent) : TableDialo
 }
 
 void TfrmW99Option::BitBtn1Click() {
-  MakeQuestW99(ctx_.state, ticks<10>(1), cbJ0->isChecked(), cbJ10->isChecked());
-  shuffleAndStart(kDivideKind);
+  tableOk(kDivideKind, 1);
 }
 
 }  // namespace numbario

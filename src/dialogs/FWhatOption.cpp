@@ -40,11 +40,10 @@ TfrmWhatOption::TfrmWhatOption(DrillContext context, QWidget* parent)
 }
 
 void TfrmWhatOption::BitBtn1Click() {
-  DrillState& s = ctx_.state;
-  s.QuestOp = rgQuestOp->itemIndex();
-  s.RandomOrder = rgRandom->itemIndex();
-  MakeQuestWhat(s, ctx_.random, s.QuestOp, s.RandomOrder == 1);
-  startRun(kWhatKind);
+  DialogChoices choices;
+  choices.pattern = rgQuestOp->itemIndex();
+  choices.randomOrder = rgRandom->itemIndex();
+  runOk(kWhatKind, choices);
 }
 
 }  // namespace numbario

@@ -74,14 +74,10 @@ void TfrmClockOption::rgQuestOpClick() {
 }
 
 void TfrmClockOption::BitBtn1Click() {
-  const std::optional<std::int32_t> n = convertCount(edtQuestNum);
-  if (!n) return;
-  const int item = rgQuestOp->itemIndex();
-  const CountOutcome count = ClockCount(*n, item);
-  if (count.fieldText) edtQuestNum->setText(QString::fromStdString(*count.fieldText));
-  ctx_.state.QuestNum = count.questNum;
-  MakeQuestClock(ctx_.state, ctx_.random, ClockStepCode(item));
-  startRun(kClockKind);
+  DialogChoices choices;
+  choices.count = edtQuestNum->text().toStdString();
+  choices.pattern = rgQuestOp->itemIndex();
+  runOk(kClockKind, choices, edtQuestNum);
 }
 
 }  // namespace numbario

@@ -79,12 +79,11 @@ void CalcDialog::clickColorButton(const char* name) {
   if (QPushButton* b = colorButton(name)) b->click();
 }
 
-bool CalcDialog::readCountAndPattern() {
-  const std::optional<std::int32_t> n = convertCount(edtQuestNum);
-  if (!n) return false;
-  applyCommonCount(edtQuestNum, *n);
-  ctx_.state.QuestOp = rgQuestOp->itemIndex();
-  return true;
+void CalcDialog::calcOk(std::int32_t kind) {
+  DialogChoices choices;
+  choices.count = edtQuestNum->text().toStdString();
+  choices.pattern = rgQuestOp->itemIndex();
+  runOk(kind, choices, edtQuestNum);
 }
 
 }  // namespace numbario

@@ -41,9 +41,8 @@ class CalcDialog : public SetupDialog {
   CalcDialog(DrillContext context, QWidget* parent, const QString& caption, QSize clientSize, const Places& places,
              std::span<const DrawPattern> patterns, TabStart tabStart);
 
-  // OK's first two steps: the count into QuestNum (clamped, written back), then the pattern into
-  // QuestOp. False after a count that is no integer: the error box has shown and the dialog closed.
-  bool readCountAndPattern();
+  // OK of drill `kind`: the count field's text and the pattern through the shared rule.
+  void calcOk(std::int32_t kind);
 
   void clickColorButton(const char* name);
 

@@ -295,30 +295,17 @@ SetupDialog::CountField SetupDialog::addCountField(QRect labelPlace, QRect editP
   return {before, edit, after};
 }
 
-std::optional<std::int32_t> SetupDialog::convertCount(QLineEdit* field) {
-  const QString text = field->text();
-  const std::optional<std::int32_t> n = StrToIntStrict(text.toStdString());
-  if (!n) {
-    Errors()(this, QString::fromStdString(NotAnIntegerMessage(text.toStdString())));
+bool SetupDialog::runOk(std::int32_t kind, const DialogChoices& choices, QLineEdit* countField) {
+  const DialogOutcome outcome = DialogOk(ctx_.state, ctx_.random, kind, choices);
+  if (outcome.error) {
+    Errors()(this, QString::fromStdString(*outcome.error));
     done(QDialog::Accepted);
+    return false;
   }
-  return n;
-}
-
-void SetupDialog::applyCommonCount(QLineEdit* field, std::int32_t n) {
-  const CountOutcome outcome = ClampCount(n);
-  ctx_.state.QuestNum = outcome.questNum;
-  if (outcome.fieldText) field->setText(QString::fromStdString(*outcome.fieldText));
-}
-
-void SetupDialog::writeBackCap(QLineEdit* field, std::optional<int> cap) {
-  if (cap) field->setText(QString::number(*cap));
-}
-
-void SetupDialog::startRun(std::int32_t kind) {
+  if (countField && outcome.countText) countField->setText(QString::fromStdString(*outcome.countText));
   done(QDialog::Accepted);
-  StartRun(ctx_.state, kind);
   ctx_.window.PaintBox1Paint();
+  return true;
 }
 
 void SetupDialog::BitBtn2Click() {

@@ -13,6 +13,7 @@
 #include <span>
 #include <vector>
 
+#include "drills/dialog_ok.h"
 #include "drills/drill_state.h"
 #include "drills/random_source.h"
 
@@ -126,16 +127,10 @@ class SetupDialog : public QDialog {
   };
   CountField addCountField(QRect labelPlace, QRect editPlace, QRect afterPlace, const QString& afterText);
 
-  // The integer in the count field, or the conversion error: the error box is shown and the
-  // dialog closes with nothing of the drill changed.
-  std::optional<std::int32_t> convertCount(QLineEdit* field);
-  // The common clamp to 1..40 into QuestNum, with its write-back.
-  void applyCommonCount(QLineEdit* field, std::int32_t n);
-  // Writes a cap the generator lowered QuestNum to back into the count field.
-  static void writeBackCap(QLineEdit* field, std::optional<int> cap);
-
-  // Closes the dialog, starts the run at card 1 and draws it.
-  void startRun(std::int32_t kind);
+  // OK through the shared rule of drill `kind`: on a count that is no integer the error box shows
+  // and the dialog closes with nothing of the drill changed; otherwise the count field shows what
+  // the rule wrote back, the dialog closes and the run starts at card 1, drawn. True when it started.
+  bool runOk(std::int32_t kind, const DialogChoices& choices, QLineEdit* countField = nullptr);
 
   virtual void BitBtn1Click() = 0;
   void BitBtn2Click();

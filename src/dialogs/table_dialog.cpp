@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "drills/shuffle.h"
 
 namespace numbario {
 
@@ -66,9 +65,16 @@ QCheckBox* TableDialog::rowBox(int r) const {
   return rowBoxes_[static_cast<std::size_t>(r)];
 }
 
-void TableDialog::shuffleAndStart(std::int32_t kind) {
-  if (rgRandom->itemIndex() == 1 && ctx_.state.QuestNum > 0) ShuffleQuestList(ctx_.state, ctx_.random);
-  startRun(kind);
+void TableDialog::tableOk(std::int32_t kind, int firstRow) {
+  DialogChoices choices;
+  for (std::size_t i = 0; i < choices.rows.size(); ++i) {
+    const QCheckBox* box = rowBox(firstRow + static_cast<int>(i));
+    choices.rows[i] = box != nullptr && box->isChecked();
+  }
+  choices.with0 = cbJ0->isChecked();
+  choices.with10 = cbJ10->isChecked();
+  choices.randomOrder = rgRandom->itemIndex();
+  runOk(kind, choices);
 }
 
 }  // namespace numbario

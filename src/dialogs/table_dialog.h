@@ -46,19 +46,8 @@ class TableDialog : public SetupDialog {
  protected:
   TableDialog(DrillContext context, QWidget* parent, const TableDialogDesign& design);
 
-  // Ticks of rows firstRow .. firstRow + N - 1.
-  template <std::size_t N>
-  std::array<bool, N> ticks(int firstRow) const {
-    std::array<bool, N> out{};
-    for (std::size_t i = 0; i < N; ++i) {
-      const QCheckBox* box = rowBox(firstRow + static_cast<int>(i));
-      out[i] = box != nullptr && box->isChecked();
-    }
-    return out;
-  }
-
-  // The end of OK once the deck is built: shuffles it on "あり", then starts the run.
-  void shuffleAndStart(std::int32_t kind);
+  // OK of drill `kind`: the ticked rows from `firstRow` on, the two range boxes and the order.
+  void tableOk(std::int32_t kind, int firstRow);
 
  private:
   std::array<QCheckBox*, 11> rowBoxes_{};

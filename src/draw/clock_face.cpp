@@ -2,8 +2,8 @@
 #include "draw/clock_face.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -132,8 +132,10 @@ void DrawClock(Canvas& c, const ClockColors& colors, float scaleRate, std::int32
 
   // The dial is the same for every time: one layer per place, size, scale and colours.
   const std::int64_t outside = radius + S(4);
+  std::uint32_t scaleBits;
+  std::memcpy(&scaleBits, &scaleRate, sizeof scaleBits);
   const std::string key = "clock-dial " + std::to_string(cx) + " " + std::to_string(cy) + " " + std::to_string(r) +
-                          " " + std::to_string(std::bit_cast<std::uint32_t>(scaleRate)) + " " +
+                          " " + std::to_string(scaleBits) + " " +
                           std::to_string(colors.outline) + " " + std::to_string(colors.dial) + " " +
                           std::to_string(colors.numerals);
   c.Layer(key, Point{Clamp32(x - outside), Clamp32(y - outside)},

@@ -13,62 +13,10 @@
 #include "draw/fit_text.h"
 #include "draw/japanese_font.h"
 #include "draw/qpainter_canvas.h"
-#include "drills/calc_add.h"
-#include "drills/calc_sub.h"
-#include "drills/calc_three.h"
-#include "drills/clock_drill.h"
-#include "drills/table_drill.h"
-#include "drills/what_drill.h"
-#include "support/scripted_random.h"
+#include "support/all_card_texts.h"
 
 namespace numbario {
 namespace {
-
-// Every question and answer of every drill: the random drills by many seeded decks of every pattern.
-std::set<std::string> AllCardTexts() {
-  std::set<std::string> texts{kEndCardText};
-  auto add = [&texts](const CardTexts& t) {
-    texts.insert(t.question);
-    texts.insert(t.answer);
-  };
-  for (int n = 0; n <= 100; ++n) texts.insert(AnswerText(n));
-  for (int h = 1; h <= 12; ++h) {
-    for (int m = 0; m < 60; ++m) texts.insert(ClockAnswerText(h, m));
-  }
-  DrillState s;
-  MakeWhatTable(s);
-  for (int pattern = 0; pattern < 12; ++pattern) {
-    for (int row = 1; row <= 44; ++row) add(TextsWhat(s.QuestList[static_cast<std::size_t>(row)], pattern));
-  }
-  std::array<bool, 11> rows{};
-  rows.fill(true);
-  MakeQuest99(s, rows, true, true);
-  for (int i = 1; i <= s.QuestNum; ++i) add(Texts99(s.QuestList[static_cast<std::size_t>(i)]));
-  std::array<bool, 10> divisors{};
-  divisors.fill(true);
-  MakeQuestW99(s, divisors, true, true);
-  for (int i = 1; i <= s.QuestNum; ++i) add(TextsW99(s.QuestList[static_cast<std::size_t>(i)]));
-  for (unsigned seed = 1; seed <= 25; ++seed) {
-    testing::ScriptedRandom rnd(seed);
-    for (int p = 0; p < static_cast<int>(kAddPatterns.size()); ++p) {
-      s.QuestNum = 40;
-      MakeQuest2P(s, rnd, p);
-      for (int i = 1; i <= s.QuestNum; ++i) add(Texts2P(s.QuestList[static_cast<std::size_t>(i)]));
-    }
-    for (int p = 0; p < static_cast<int>(kSubPatterns.size()); ++p) {
-      s.QuestNum = 40;
-      MakeQuest2M(s, rnd, p);
-      for (int i = 1; i <= s.QuestNum; ++i) add(Texts2M(s.QuestList[static_cast<std::size_t>(i)]));
-    }
-    for (int p = 0; p < static_cast<int>(kThreePatterns.size()); ++p) {
-      s.QuestNum = 40;
-      MakeQuest3(s, rnd, p);
-      for (int i = 1; i <= s.QuestNum; ++i) add(Texts3(s.QuestList[static_cast<std::size_t>(i)], p));
-    }
-  }
-  return texts;
-}
-
 
 TEST(FitTextHeight, AgreesWithGrowthForEveryDrillTextAndWidth) {
   const std::set<std::string> texts = AllCardTexts();

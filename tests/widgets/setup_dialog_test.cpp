@@ -9,7 +9,10 @@ using namespace numbario;
 
 namespace {
 
-// A dialog with the common colour rows and a count field; OK deals one card per count.
+constexpr int kUncappedAddition = 11;  // "40+7のようなたし算"
+
+// A dialog with the common colour rows and a count field; OK is the addition drill's with a pattern
+// that has no cap of its own, so only the count rule shapes the deck.
 class CountDialog : public SetupDialog {
  public:
   CountDialog(DrillContext ctx) : SetupDialog(ctx, nullptr, QStringLiteral("テスト"), QSize(300, 300), 15) {
@@ -24,11 +27,10 @@ class CountDialog : public SetupDialog {
 
  protected:
   void BitBtn1Click() override {
-    const auto n = convertCount(field);
-    if (!n) return;
-    applyCommonCount(field, *n);
-    ++built;
-    startRun(kAddKind);
+    DialogChoices choices;
+    choices.count = field->text().toStdString();
+    choices.pattern = kUncappedAddition;
+    if (runOk(kAddKind, choices, field)) ++built;
   }
 };
 

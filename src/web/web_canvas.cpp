@@ -1,0 +1,274 @@
+// The 2D-context canvas. Integer coordinates name pixels, so shapes are drawn through pixel centres.
+#include "web/web_canvas.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+// The JavaScript half keeps the context, the colour strings already made and the font last set.
+// clang-format off
+EM_JS(void, nb_card_init, (), {
+  if (Module.nbCard) return;
+  var canvas = document.getElementById("card");
+  var ctx = canvas.getContext("2d");
+  var colors = new Map();
+  var card = {
+    canvas: canvas,
+    ctx: ctx,
+    font: "",
+    color: function(c) {
+      var s = colors.get(c);
+      if (s === undefined) {
+        var rgb = ((c & 0xff) << 16) | (c & 0xff00) | ((c >> 16) & 0xff);
+        s = "#" + rgb.toString(16).padStart(6, "0");
+        colors.set(c, s);
+      }
+      return s;
+    },
+    setFont: function(px, bold) {
+      var f = (bold ? "bold " : "normal ") + px + "px NumbarioGothic";
+      if (f !== card.font) {
+        card.ctx.font = f;
+        card.font = f;
+      }
+    },
+    shapeTools: function(fill, brush, pen, width) {
+      var ctx = card.ctx;
+      if (fill) ctx.fillStyle = card.color(brush);
+      ctx.strokeStyle = card.color(pen);
+      ctx.lineWidth = width;
+      ctx.lineCap = "round";
+      ctx.lineJoin = "round";
+    },
+    finishPath: function(fill) {
+      if (fill) card.ctx.fill();
+      card.ctx.stroke();
+    }
+  };
+  /* cell height (ascent plus descent) and ascent per pixel of font size */
+  ctx.font = "normal 1000px NumbarioGothic";
+  var m = ctx.measureText("M");
+  var ascent = m.fontBoundingBoxAscent, descent = m.fontBoundingBoxDescent;
+  if (!(ascent > 0) || !(descent >= 0)) { ascent = 880; descent = 120; }
+  card.cellPerPixel = (ascent + descent) / 1000;
+  card.ascentPerPixel = ascent / 1000;
+  Module.nbCard = card;
+});
+
+EM_JS(double, nb_cell_per_pixel, (), { return Module.nbCard.cellPerPixel; });
+EM_JS(double, nb_ascent_per_pixel, (), { return Module.nbCard.ascentPerPixel; });
+
+EM_JS(void, nb_set_size, (int w, int h), {
+  var canvas = Module.nbCard.canvas;
+  canvas.width = w;
+  canvas.height = h;
+  Module.nbCard.font = "";
+});
+
+EM_JS(void, nb_clear, (), {
+  var card = Module.nbCard;
+  card.ctx.clearRect(0, 0, card.canvas.width, card.canvas.height);
+});
+
+EM_JS(void, nb_fill_rect, (int x, int y, int w, int h, int color), {
+  var card = Module.nbCard;
+  card.ctx.fillStyle = card.color(color);
+  card.ctx.fillRect(x, y, w, h);
+});
+
+EM_JS(void, nb_stroke_rect, (double x, double y, double w, double h, int pen, int width), {
+  var card = Module.nbCard;
+  card.shapeTools(false, 0, pen, width);
+  card.ctx.strokeRect(x, y, w, h);
+});
+
+EM_JS(void, nb_ellipse, (double cx, double cy, double rx, double ry, int fill, int brush, int pen, int width), {
+  var card = Module.nbCard, ctx = card.ctx;
+  card.shapeTools(fill, brush, pen, width);
+  ctx.beginPath();
+  ctx.ellipse(cx, cy, rx, ry, 0, 0, 2 * Math.PI);
+  card.finishPath(fill);
+});
+
+EM_JS(void, nb_polygon, (const int* xy, int n, int fill, int brush, int pen, int width), {
+  var card = Module.nbCard, ctx = card.ctx;
+  card.shapeTools(fill, brush, pen, width);
+  ctx.beginPath();
+  var at = xy >> 2;
+  for (var i = 0; i < n; i++) {
+    var x = HEAP32[at + 2 * i] + 0.5, y = HEAP32[at + 2 * i + 1] + 0.5;
+    if (i === 0) ctx.moveTo(x, y); else ctx.lineTo(x, y);
+  }
+  ctx.closePath();
+  card.finishPath(fill);
+});
+
+EM_JS(void, nb_line, (double x1, double y1, double x2, double y2, int pen, int width), {
+  var card = Module.nbCard, ctx = card.ctx;
+  card.shapeTools(false, 0, pen, width);
+  ctx.beginPath();
+  ctx.moveTo(x1, y1);
+  ctx.lineTo(x2, y2);
+  ctx.stroke();
+});
+
+EM_JS(double, nb_text_width, (double px, int bold, const char* text, int len), {
+  var card = Module.nbCard;
+  card.setFont(px, bold);
+  return card.ctx.measureText(UTF8ToString(text, len)).width;
+});
+
+EM_JS(void, nb_fill_text, (double x, double baseline, double px, int bold, int color, const char* text, int len), {
+  var card = Module.nbCard, ctx = card.ctx;
+  card.setFont(px, bold);
+  ctx.fillStyle = card.color(color);
+  ctx.textBaseline = "alphabetic";
+  ctx.fillText(UTF8ToString(text, len), x, baseline);
+});
+// Layers: drawing goes to a picture canvas of the box while `card.ctx` points at it.
+EM_JS(void, nb_layer_begin, (int x, int y, int w, int h), {
+  var card = Module.nbCard;
+  var picture = document.createElement("canvas");
+  picture.width = w;
+  picture.height = h;
+  var ctx = picture.getContext("2d");
+  ctx.translate(-x, -y);
+  card.mainCtx = card.ctx;
+  card.ctx = ctx;
+  card.font = "";
+});
+
+EM_JS(void, nb_layer_end, (int id, int x, int y), {
+  var card = Module.nbCard;
+  var picture = card.ctx.canvas;
+  card.ctx = card.mainCtx;
+  card.font = "";
+  if (!card.layers) card.layers = new Map();
+  card.layers.set(id, picture);
+  card.ctx.drawImage(picture, x, y);
+});
+
+EM_JS(void, nb_layer_put, (int id, int x, int y), {
+  var card = Module.nbCard;
+  card.ctx.drawImage(card.layers.get(id), x, y);
+});
+
+EM_JS(void, nb_layer_forget, (int id), { Module.nbCard.layers.delete(id); });
+// clang-format on
+
+namespace numbario {
+
+namespace {
+
+constexpr double kDefaultPixelSize = 15.0;
+
+int Js(TColor c) { return static_cast<int>(c); }
+
+}  // namespace
+
+WebCanvas::WebCanvas(TextFitCache* fits, WebLayerCache* layers) : fits_(fits), layers_(layers) { nb_card_init(); }
+
+void WebCanvas::Clear() {
+  nb_card_init();
+  nb_clear();
+}
+
+void WebCanvas::SetSize(std::int32_t w, std::int32_t h) {
+  nb_card_init();
+  nb_set_size(w, h);
+}
+
+double WebCanvas::FontPixelSize(std::int32_t cellHeight) {
+  nb_card_init();
+  if (cellHeight <= 0) return kDefaultPixelSize;
+  return cellHeight / nb_cell_per_pixel();
+}
+
+void WebCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  const std::int32_t left = std::min(x1, x2), top = std::min(y1, y2);
+  const std::int32_t w = std::abs(x2 - x1), h = std::abs(y2 - y1);
+  if (t_.brushStyle == BrushStyle::Solid && t_.penColor == t_.brushColor) {
+    // Outline and inside in one colour (a filled screen): one fill of the box the pen reaches.
+    const std::int32_t out = (PenWidth() - 1) / 2;
+    nb_fill_rect(left - out, top - out, w + 2 * out, h + 2 * out, Js(t_.brushColor));
+    return;
+  }
+  if (t_.brushStyle == BrushStyle::Solid) nb_fill_rect(left, top, w, h, Js(t_.brushColor));
+  nb_stroke_rect(left + 0.5, top + 0.5, std::max(0, w - 1), std::max(0, h - 1), Js(t_.penColor), PenWidth());
+}
+
+void WebCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  const double left = std::min(x1, x2) + 0.5, right = std::max(x1, x2) - 0.5;
+  const double top = std::min(y1, y2) + 0.5, bottom = std::max(y1, y2) - 0.5;
+  const double rx = std::max(0.0, (right - left) / 2), ry = std::max(0.0, (bottom - top) / 2);
+  nb_ellipse(left + rx, top + ry, rx, ry, t_.brushStyle == BrushStyle::Solid, Js(t_.brushColor), Js(t_.penColor),
+             PenWidth());
+}
+
+void WebCanvas::Polygon(std::span<const Point> points) {
+  if (points.empty()) return;
+  std::vector<int> xy;
+  xy.reserve(points.size() * 2);
+  for (const Point& p : points) {
+    xy.push_back(p.x);
+    xy.push_back(p.y);
+  }
+  nb_polygon(xy.data(), static_cast<int>(points.size()), t_.brushStyle == BrushStyle::Solid, Js(t_.brushColor),
+             Js(t_.penColor), PenWidth());
+}
+
+void WebCanvas::MoveTo(std::int32_t x, std::int32_t y) { pos_ = {x, y}; }
+
+void WebCanvas::LineTo(std::int32_t x, std::int32_t y) {
+  nb_line(pos_.x + 0.5, pos_.y + 0.5, x + 0.5, y + 0.5, Js(t_.penColor), PenWidth());
+  pos_ = {x, y};
+}
+
+std::int32_t WebCanvas::TextWidth(std::string_view text) {
+  const double w = nb_text_width(FontPixelSize(t_.fontHeight), t_.bold, text.data(), static_cast<int>(text.size()));
+  return static_cast<std::int32_t>(w + 0.5);
+}
+
+void WebCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
+  const double px = FontPixelSize(t_.fontHeight);
+  const double ascent = static_cast<std::int32_t>(px * nb_ascent_per_pixel() + 0.5);
+  if (t_.brushStyle == BrushStyle::Solid) {
+    const auto cell = static_cast<std::int32_t>(px * nb_cell_per_pixel() + 0.5);
+    nb_fill_rect(x, y, TextWidth(text), cell, Js(t_.brushColor));
+  }
+  nb_fill_text(x, y + ascent, px, t_.bold, Js(t_.fontColor), text.data(), static_cast<int>(text.size()));
+}
+
+void WebCanvas::Layer(std::string_view key, Point topLeft, Point bottomRight,
+                      const std::function<void(Canvas&)>& draw) {
+  const std::int64_t w = std::int64_t{bottomRight.x} - topLeft.x;
+  const std::int64_t h = std::int64_t{bottomRight.y} - topLeft.y;
+  // Small layers are cheap to draw; huge ones would cost more memory than they save.
+  constexpr std::int64_t kMinSide = 96;
+  constexpr std::int64_t kMaxSide = 2400;
+  if (!layers_ || w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide) {
+    draw(*this);
+    return;
+  }
+  auto& entries = layers_->entries_;
+  for (const WebLayerCache::Entry& e : entries) {
+    if (e.key == key) {
+      nb_layer_put(e.id, topLeft.x, topLeft.y);
+      t_ = e.after;
+      return;
+    }
+  }
+  if (entries.size() >= WebLayerCache::kCapacity) {
+    nb_layer_forget(entries.front().id);
+    entries.erase(entries.begin());
+  }
+  const int id = layers_->nextId_++;
+  nb_layer_begin(topLeft.x, topLeft.y, static_cast<int>(w), static_cast<int>(h));
+  draw(*this);
+  nb_layer_end(id, topLeft.x, topLeft.y);
+  entries.push_back({std::string(key), id, t_});
+}
+
+}  // namespace numbario

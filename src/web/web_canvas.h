@@ -1,0 +1,85 @@
+// The card canvas of the browser edition: the 2D context of the page's canvas#card.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "draw/canvas.h"
+#include "draw/fit_text.h"
+
+namespace numbario {
+
+// Pen, brush and font as the canvas holds them between calls.
+struct WebCanvasTools {
+  TColor penColor = clBlack;
+  std::int32_t penWidth = 1;
+  TColor brushColor = clWhite;
+  BrushStyle brushStyle = BrushStyle::Solid;
+  std::int32_t fontHeight = 0;
+  TColor fontColor = clBlack;
+  bool bold = false;
+};
+
+// Pictures of layers already drawn, kept by the page as canvases; few, since a clock needs one.
+class WebLayerCache {
+ public:
+  static constexpr std::size_t kCapacity = 2;
+
+ private:
+  friend class WebCanvas;
+  struct Entry {
+    std::string key;
+    int id;               // the page's name for the picture
+    WebCanvasTools after;  // what drawing the layer leaves set
+  };
+  std::vector<Entry> entries_;
+  int nextId_ = 1;
+};
+
+// Draws on canvas#card in device pixels. Fonts are the page's NumbarioGothic, sized by cell height
+// with the face's own ratio of cell height to font size, measured once.
+class WebCanvas final : public Canvas {
+ public:
+  explicit WebCanvas(TextFitCache* fits = nullptr, WebLayerCache* layers = nullptr);
+
+  TextFitCache* FitCache() override { return fits_; }
+
+  void SetPenColor(TColor color) override { t_.penColor = color; }
+  void SetPenWidth(std::int32_t width) override { t_.penWidth = width; }
+  void SetBrushColor(TColor color) override { t_.brushColor = color; }
+  void SetBrushStyle(BrushStyle style) override { t_.brushStyle = style; }
+  void SetFontHeight(std::int32_t height) override { t_.fontHeight = height; }
+  std::int32_t FontHeight() const override { return t_.fontHeight; }
+  void SetFontColor(TColor color) override { t_.fontColor = color; }
+  void SetFontBold(bool bold) override { t_.bold = bold; }
+
+  void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+  void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+  void Polygon(std::span<const Point> points) override;
+  void MoveTo(std::int32_t x, std::int32_t y) override;
+  void LineTo(std::int32_t x, std::int32_t y) override;
+  std::int32_t TextWidth(std::string_view text) override;
+  void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
+  // Kept as a picture on the page when there is a layer cache and the box is of a useful size.
+  void Layer(std::string_view key, Point topLeft, Point bottomRight,
+             const std::function<void(Canvas&)>& draw) override;
+
+  // Clears the whole canvas to transparent, so the page's window colour shows.
+  static void Clear();
+  // Sets the canvas's backing store to w x h device pixels (which clears it).
+  static void SetSize(std::int32_t w, std::int32_t h);
+
+  // The CSS pixel size of the font whose cell is `cellHeight` pixels high; the default size for 0 or less.
+  static double FontPixelSize(std::int32_t cellHeight);
+
+ private:
+  std::int32_t PenWidth() const { return t_.penWidth > 1 ? t_.penWidth : 1; }
+
+  TextFitCache* fits_;
+  WebLayerCache* layers_;
+  WebCanvasTools t_;
+  Point pos_{};
+};
+
+}  // namespace numbario

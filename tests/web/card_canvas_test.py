@@ -1,0 +1,51 @@
+#!/usr/bin/python3
+"""The page's card canvas draws a clock as the desktop does, and its kept dial changes nothing.
+
+usage: card_canvas_test.py PAGE.html
+"""
+import sys
+import unittest
+
+import headless
+
+PAGE = None
+
+# Draws clock cards on an 800 x 600 card and reads pixels: the board's centre region halfway to
+# the rim at 4 o'clock's side (away from every hand of a whole hour), whether any numeral-green
+# pixels are there, and whether a redraw from the kept dial gives the same picture.
+CLOCK = """
+const c = document.getElementById('card');
+const ctx = c.getContext('2d');
+const snap = () => ctx.getImageData(0, 0, 800, 600).data;
+const at = (d, x, y) => Array.from(d.slice((y * 800 + x) * 4, (y * 800 + x) * 4 + 3));
+const greens = (d) => { let n = 0; for (let i = 0; i < d.length; i += 4) if (d[i] < 40 && d[i + 1] > 100 && d[i + 2] < 40) n++; return n; };
+app.resize(800, 600, 1);
+app.ok(6, {count: '12', questOp: 0});
+const first = snap();
+app.key(13); app.key(27);
+const again = snap();
+let same = first.length === again.length;
+for (let i = 0; same && i < first.length; i++) same = first[i] === again[i];
+app.setColor('ClkBoardColor', '#0000ff');
+app.key(13); app.key(27);
+const blue = snap();
+done({board: at(first, 530, 360), corner: at(first, 5, 5), greens: greens(first), same: same,
+      blueBoard: at(blue, 530, 360), blueGreens: greens(blue)});
+"""
+
+
+class CardCanvasTest(unittest.TestCase):
+    def test_clock_dial_is_drawn_once_and_put_back_the_same(self):
+        with headless.page(PAGE) as driver:
+            r = headless.run_with_app(driver, CLOCK)
+        self.assertEqual(r["board"], [255, 255, 255], "the board is white inside the dial")
+        self.assertEqual(r["corner"], [0, 0, 0], "the screen is black outside it")
+        self.assertGreater(r["greens"], 2000, "the twelve numerals are green and of their size")
+        self.assertTrue(r["same"], "the dial put back from its picture looks as when drawn")
+        self.assertEqual(r["blueBoard"], [0, 0, 255], "a new board colour draws a new dial")
+        self.assertGreater(r["blueGreens"], 2000)
+
+
+if __name__ == "__main__":
+    PAGE = sys.argv.pop(1)
+    unittest.main()

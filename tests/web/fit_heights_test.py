@@ -1,0 +1,66 @@
+#!/usr/bin/python3
+"""The page and the desktop program fit every card text to the same height (within 2 %).
+
+usage: fit_heights_test.py FIT_HEIGHTS_TOOL PAGE.html
+
+FIT_HEIGHTS_TOOL prints the desktop's fitted heights of every card text at 775, 1920 and 3840
+pixels wide; the page's module measures the same texts with its embedded face in headless Chromium,
+opened from a file:// URL.
+"""
+import json
+import os
+import subprocess
+import sys
+
+import headless
+
+WIDTHS = [775, 1920, 3840]
+TOLERANCE = 0.02
+
+MEASURE = """
+const [texts, widths] = args;
+done({fits: texts.map(t => widths.map(w => app.fitHeight(t, w))),
+      face: document.fonts.check('bold 100px NumbarioGothic')});
+"""
+
+
+def desktop_fits(tool):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    out = subprocess.run([tool] + [str(w) for w in WIDTHS], check=True, capture_output=True, env=env).stdout
+    return json.loads(out)
+
+
+def page_fits(page, texts):
+    with headless.page(page) as driver:
+        result = headless.run_with_app(driver, MEASURE, texts, WIDTHS)
+    if not result["face"]:
+        sys.exit("the page's face NumbarioGothic did not load")
+    return result["fits"]
+
+
+def main(argv):
+    if len(argv) != 2:
+        sys.exit(__doc__)
+    desktop = desktop_fits(argv[0])
+    if desktop["face"] != "IPAPGothic":
+        sys.exit(f"the desktop draws with {desktop['face']}, not IPAPGothic: nothing to compare")
+    rows = desktop["fits"]
+    texts = [row[0] for row in rows]
+    web = page_fits(argv[1], texts)
+    failures = []
+    worst = (0.0, None)
+    for row, page_row in zip(rows, web):
+        for width, want, got in zip(WIDTHS, row[1:], page_row):
+            off = abs(got - want) / want
+            if off > worst[0]:
+                worst = (off, (row[0], width, want, got))
+            if off > TOLERANCE:
+                failures.append(f"'{row[0]}' at {width}: desktop {want}, page {got} ({100 * off:.1f} %)")
+    print(f"{len(texts)} texts x {len(WIDTHS)} widths; largest difference {100 * worst[0]:.2f} % {worst[1]}")
+    if failures:
+        print("\n".join(failures[:40]))
+        sys.exit(f"{len(failures)} fitted heights differ by more than {100 * TOLERANCE:.0f} %")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

@@ -1,0 +1,361 @@
+#!/usr/bin/python3
+"""The browser page driven in headless Chromium from a file:// URL, as a teacher would use it.
+
+usage: test_page.py PAGE.html [unittest options]
+"""
+import sys
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+from page_session import DRILLS, PageSession
+
+PAGE = None
+YELLOW, LIME, BLACK = "#ffff00", "#00ff00", "#000000"  # question, answer and screen colours at start
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.s = PageSession(PAGE)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.s.quit()
+
+    def setUp(self):
+        self.s.load()
+        self.s.requests()  # what loading the page asked for is checked in its own test
+
+    def tearDown(self):
+        self.assertEqual(self.s.console_errors(), [])
+
+    def run_addition(self, count):
+        s = self.s
+        s.open_from_menu("frmP2Option")
+        field = s.control("frmP2Option", "edtQuestNum")
+        field.clear()
+        field.send_keys(count)
+        s.control("frmP2Option", "BitBtn1").click()
+        return s.wait_state(CardKind=3, QuestIndex=1, AnswerShown=0)
+
+    def test_every_drill_runs_from_its_menu_entry_and_dialog(self):
+        s = self.s
+        patterns = {1: 3, 2: 12, 3: 15, 4: 16, 5: 11, 6: 5, 7: 0, 8: 0}
+        self.assertEqual(s.state()["CardKind"], 0)
+        self.assertEqual(s.js("return document.title"), "ナンバリオ Ver.1.4")
+        self.assertEqual(s.colour_counts(BLACK), [0], "no card before a drill runs")
+        for dialog, kind, caption in DRILLS:
+            with self.subTest(dialog=dialog):
+                s.open_from_menu(dialog)
+                self.assertEqual(s.find(f"#{dialog} .title").text, caption)
+                radios = s.js("return document.querySelectorAll('#' + arguments[0] + ' [data-name=rgQuestOp] input').length",
+                              dialog)
+                self.assertEqual(radios, patterns[kind])
+                if kind in (7, 8):
+                    s.find(f'#{dialog} input[data-row="2"]').click()
+                s.control(dialog, "BitBtn1").click()
+                s.wait(lambda d: not s.is_open(dialog))
+                state = s.wait_state(CardKind=kind, QuestIndex=1, AnswerShown=0)
+                self.assertGreater(state["QuestNum"], 0)
+                # The card covers the canvas: the screen colour shows, and the question on it.
+                screen, question = s.colour_counts(BLACK, YELLOW if kind != 1 else "#00ffff")
+                self.assertGreater(screen, 0)
+                if kind != 6:
+                    self.assertGreater(question, 0)
+
+    def test_deck_steps_with_enter_and_esc_to_the_end_and_back(self):
+        s = self.s
+        self.run_addition("3")
+        deck = s.state()["QuestNum"]
+        self.assertEqual(deck, 3)
+        s.canvas()  # keys go to the card
+        for card in range(1, deck + 1):
+            s.wait_state(QuestIndex=card, AnswerShown=0)
+            question, answer = s.colour_counts(YELLOW, LIME)
+            self.assertGreater(question, 0)
+            self.assertEqual(answer, 0)
+            s.keys(Keys.ENTER)
+            s.wait_state(QuestIndex=card, AnswerShown=1)
+            question, answer = s.colour_counts(YELLOW, LIME)
+            self.assertEqual(question, 0)
+            self.assertGreater(answer, 0)
+            s.keys(Keys.ENTER)
+        end = s.wait_state(QuestIndex=deck + 1, AnswerShown=0)
+        self.assertEqual(end["QuestNum"], deck)
+        self.assertGreater(s.colour_counts(YELLOW)[0], 0, "おわり in the question colour")
+        for _ in range(2):  # past the end stays on the end card
+            s.keys(Keys.ENTER)
+            s.wait_state(QuestIndex=deck + 1)
+            self.assertGreater(s.colour_counts(YELLOW)[0], 0)
+        s.keys(Keys.ESCAPE)
+        s.wait_state(QuestIndex=deck, AnswerShown=1)
+        self.assertGreater(s.colour_counts(LIME)[0], 0)
+        s.keys(Keys.ESCAPE, Keys.ESCAPE)
+        s.wait_state(QuestIndex=deck - 1, AnswerShown=1)
+        s.keys("a")  # any other key only redraws
+        s.wait_state(QuestIndex=deck - 1, AnswerShown=1)
+
+    def test_a_count_that_is_not_a_number_shows_its_text_and_changes_nothing(self):
+        s = self.s
+        self.run_addition("5")
+        s.keys(Keys.ENTER, Keys.ENTER)
+        before = s.wait_state(QuestIndex=2, AnswerShown=0)
+        for typed, shown in [("<i>", "<i>"), ("abcd", "abc"), ("", "")]:
+            with self.subTest(typed=typed):
+                s.open_from_menu("frmP2Option")
+                field = s.control("frmP2Option", "edtQuestNum")
+                field.clear()
+                field.send_keys(typed)
+                field.send_keys(Keys.ENTER)  # Enter in the dialog is OK
+                s.wait(lambda d: s.js("return document.getElementById('errorBox').open"))
+                self.assertEqual(s.find("#errorText").text, f"'{shown}' は整数ではありません.")
+                self.assertEqual(s.js("return document.getElementById('errorText').childElementCount"), 0)
+                self.assertEqual(s.find("#errorBox .title").text, "ナンバリオ")
+                s.find("#errorBox button").click()
+                s.wait(lambda d: not s.is_open("frmP2Option") and not s.js(
+                    "return document.getElementById('errorBox').open"))
+                self.assertEqual(s.state(), before)
+                self.assertGreater(s.colour_counts(YELLOW)[0], 0, "the card shown before stays")
+
+    def test_count_clamped_or_capped_is_written_back(self):
+        s = self.s
+        cases = [  # dialog, pattern item, typed, field afterwards, cards
+            ("frmP2Option", 0, "40", "10", 10),   # the first addition pattern has ten sums
+            ("frmP2Option", 2, "0", "1", 1),
+            ("frmM2Option", 2, "999", "40", 40),
+            ("frmClockOption", 0, "30", "12", 12),
+        ]
+        for dialog, item, typed, written, cards in cases:
+            with self.subTest(dialog=dialog, typed=typed):
+                s.open_from_menu(dialog)
+                s.find(f'#{dialog} [data-name=rgQuestOp] input[value="{item}"]').click()
+                field = s.control(dialog, "edtQuestNum")
+                field.clear()
+                field.send_keys(typed)
+                s.control(dialog, "BitBtn1").click()
+                s.wait_state(QuestNum=cards, QuestIndex=1)
+                s.open_from_menu(dialog)
+                self.assertEqual(s.control(dialog, "edtQuestNum").get_attribute("value"), written)
+                s.control(dialog, "BitBtn2").click()
+
+    def test_colour_chosen_changes_swatches_and_card(self):
+        s = self.s
+        self.run_addition("3")
+        s.open_from_menu("frmP2Option")
+        s.choose_colour("frmP2Option", "btnMColor", "#ff00ff")
+        self.assertEqual(s.control("frmP2Option", "clMojiShape").value_of_css_property("background-color"),
+                         "rgba(255, 0, 255, 1)")
+        self.assertEqual(s.js("return numbarioApp.color('MColor')"), "#ff00ff")
+        s.control("frmP2Option", "BitBtn2").click()  # Cancel redraws the card in the new colour
+        s.wait(lambda d: s.colour_counts("#ff00ff")[0] > 0)
+        self.assertEqual(s.colour_counts(YELLOW), [0])
+        # The colour shows in every dialog that sets it; the clock's answer button sets the answer colour.
+        s.open_from_menu("frmM2Option")
+        self.assertEqual(s.control("frmM2Option", "clMojiShape").value_of_css_property("background-color"),
+                         "rgba(255, 0, 255, 1)")
+        s.keys(Keys.ESCAPE)
+        s.wait(lambda d: not s.is_open("frmM2Option"))
+        s.open_from_menu("frmClockOption")
+        s.choose_colour("frmClockOption", "Button2", "#0000ff")
+        s.keys(Keys.ESCAPE)
+        s.keys(Keys.ENTER)
+        s.wait_state(AnswerShown=1)
+        self.assertGreater(s.colour_counts("#0000ff")[0], 0)
+
+    def test_resize_and_pixel_ratio_redraw_at_the_new_scale(self):
+        s = self.s
+        self.run_addition("3")
+        def backing():
+            return s.js("const c = document.getElementById('card'); const r = c.getBoundingClientRect();"
+                        "return [c.width, c.height, r.width, r.height, devicePixelRatio];")
+        w, h, cw, ch, dpr = backing()
+        self.assertEqual((w, h), (round(cw * dpr), round(ch * dpr)))
+        scale = s.state()["ScaleRate"]
+        s.driver.set_window_size(700, 500)
+        s.wait(lambda d: backing()[0] != w)
+        self.assertLess(s.state()["ScaleRate"], scale)
+        self.assertGreater(s.colour_counts(YELLOW)[0], 0)
+        s.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                 {"width": 600, "height": 400, "deviceScaleFactor": 2, "mobile": False})
+        try:
+            s.wait(lambda d: backing()[4] == 2 and backing()[0] == round(backing()[2] * 2))
+            w2, h2, cw2, ch2, _ = backing()
+            self.assertEqual(h2, round(ch2 * 2))
+            self.assertAlmostEqual(s.state()["ScaleRate"], min(w2 / 775, h2 / 484), places=5)
+            self.assertGreater(s.colour_counts(YELLOW)[0], 0)
+        finally:
+            s.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+            s.driver.set_window_size(1000, 700)
+
+    def test_f11_and_the_control_toggle_full_screen(self):
+        s = self.s
+        self.run_addition("3")
+        full = lambda: s.js("return [document.fullscreenElement !== null,"
+                            " getComputedStyle(document.getElementById('menubar')).display === 'none',"
+                            " document.getElementById('card').getBoundingClientRect().top]")
+        self.assertEqual(full(), [False, False, 25])
+        s.keys(Keys.F11)
+        s.wait(lambda d: full() == [True, True, 0], message="F11 did not go full screen")
+        s.wait_state(QuestIndex=1, AnswerShown=0)  # F11 is no step key
+        s.keys(Keys.F11)
+        s.wait(lambda d: full() == [False, False, 25], message="F11 did not leave full screen")
+        s.find("#fullScreen").click()
+        s.wait(lambda d: full()[0], message="the control did not go full screen")
+        s.keys(Keys.F11)
+        s.wait(lambda d: not full()[0])
+        self.assertEqual(s.state()["QuestIndex"], 1)
+
+    def test_clicks_taps_and_the_swipe_step_the_cards(self):
+        s = self.s
+        self.run_addition("5")
+        left, top, width, height = s.card_box()
+        cx, cy = left + width / 2, top + height / 2
+        ActionChains(s.driver).move_to_element(s.canvas()).click().perform()
+        s.wait_state(QuestIndex=1, AnswerShown=1)
+        s.js("window.addEventListener('contextmenu', (e) => { window.menuShown = !e.defaultPrevented; });")
+        ActionChains(s.driver).move_to_element(s.canvas()).context_click().perform()
+        s.wait_state(QuestIndex=1, AnswerShown=0)
+        self.assertIs(s.js("return window.menuShown"), False)
+        gestures = [  # name, points, (QuestIndex, AnswerShown) afterwards
+            ("tap shows the answer", [(cx, cy)], (1, 1)),
+            ("tap moves on", [(cx, cy)], (2, 0)),
+            ("short swipe does nothing", [(cx, cy), (cx + width / 8, cy)], (2, 0)),
+            ("upward drag does nothing", [(cx, cy + 100), (cx + 20, cy - 100)], (2, 0)),
+            ("swipe to the left does nothing", [(cx + width / 3, cy), (cx - width / 3, cy)], (2, 0)),
+            ("swipe to the right steps back", [(left + 20, cy), (cx, cy + 10), (left + width - 20, cy + 30)], (1, 1)),
+            ("steep swipe to the right does nothing", [(left + 20, cy - 150), (left + width / 3, cy + 150)], (1, 1)),
+        ]
+        for name, points, (index, answer) in gestures:
+            with self.subTest(name):
+                s.touch(points)
+                s.wait_state(QuestIndex=index, AnswerShown=answer)
+                s.js("return 0")  # a round trip, so a wrong step would have landed by now
+                self.assertEqual((s.state()["QuestIndex"], s.state()["AnswerShown"]), (index, answer))
+
+    def test_menus_by_mouse_and_keyboard(self):
+        s = self.s
+        active = lambda: s.js("const e = document.activeElement;"
+                              "return e.dataset.name || e.id || e.textContent.trim();")
+        shown = lambda: s.js("return [...document.querySelectorAll('#menubar .popup:not([hidden])')]"
+                             ".map((p) => p.getAttribute('aria-label'));")
+        # Mouse: a click opens a menu, moving to the other one and clicking keeps that open,
+        # a press on the card only closes the menu.
+        s.find("#FileMenu").click()
+        self.assertEqual(shown(), ["ﾌｧｲﾙ"])
+        s.find("#Help1").click()
+        self.assertEqual(shown(), ["ﾍﾙﾌﾟ"])
+        s.find("#Help1").click()
+        self.assertEqual(shown(), [])
+        s.find("#FileMenu").click()
+        s.canvas().click()
+        self.assertEqual(shown(), [])
+        s.find("#FileMenu").click()
+        s.find("#SettingMenu").click()
+        self.assertEqual(shown(), ["ﾌｧｲﾙ", "設定"])
+        s.keys(Keys.ESCAPE, Keys.ESCAPE, Keys.ESCAPE)
+        self.assertEqual(shown(), [])
+        self.assertEqual(s.state()["CardKind"], 0)
+        # Alt+F, into 設定, down to the addition drill.
+        ActionChains(s.driver).key_down(Keys.ALT).send_keys("f").key_up(Keys.ALT).perform()
+        s.wait(lambda d: active() == "SettingMenu")
+        s.keys(Keys.ARROW_RIGHT, Keys.ARROW_DOWN, Keys.ARROW_DOWN)
+        s.wait(lambda d: active() == "2つの数のたし算")
+        s.keys(Keys.ENTER)
+        s.wait(lambda d: s.is_open("frmP2Option"))
+        s.keys(Keys.ESCAPE)  # Cancel
+        s.wait(lambda d: not s.is_open("frmP2Option"))
+        self.assertEqual(s.state()["CardKind"], 0)
+        s.keys(Keys.ENTER)  # back on the card: the step rule, no menu
+        self.assertFalse(s.js("return !!document.querySelector('dialog[open]')"))
+        # Alt+H: the version box with its picture; Esc closes menus and boxes.
+        ActionChains(s.driver).key_down(Keys.ALT).send_keys("h").key_up(Keys.ALT).perform()
+        s.wait(lambda d: active() == "ﾊﾞｰｼﾞｮﾝ情報")
+        s.keys(Keys.ESCAPE, Keys.ESCAPE)
+        s.wait(lambda d: s.js("return document.querySelectorAll('#menubar .popup:not([hidden])').length") == 0)
+        ActionChains(s.driver).key_down(Keys.ALT).send_keys("h").key_up(Keys.ALT).perform()
+        s.wait(lambda d: active() == "ﾊﾞｰｼﾞｮﾝ情報")
+        s.keys(Keys.ENTER)
+        s.wait(lambda d: s.is_open("OkDlg"))
+        self.assertEqual(s.js("return document.getElementById('Image1').naturalWidth"), 370)
+        s.keys(Keys.ENTER)
+        s.wait(lambda d: not s.is_open("OkDlg"))
+
+    def test_dialog_tab_order_focus_and_kept_choices(self):
+        s = self.s
+        colours = ["btnMColor", "btnBColor", "btnKColor"]
+        tab_orders = {  # the stops from the first focus on; a radio group is one stop
+            "frmNumOption": ["btnMColor", "btnBColor", "Button1", "BitBtn1", "BitBtn2", "rgQuestOp", "rgRandom"],
+            "frmWhatOption": colours + ["BitBtn1", "BitBtn2", "rgQuestOp", "rgRandom"],
+            "frmP2Option": ["edtQuestNum"] + colours + ["BitBtn1", "BitBtn2", "rgQuestOp"],
+            "frmM2Option": ["edtQuestNum"] + colours + ["BitBtn1", "BitBtn2", "rgQuestOp"],
+            "frm3Option": ["rgQuestOp", "edtQuestNum", "BitBtn1", "BitBtn2"] + colours,
+            "frmClockOption": ["edtQuestNum", "btnLHColor", "btnSHColor", "btnMojiColor", "btnClkColor", "btnSColor",
+                               "Button1", "Button2", "rgQuestOp", "BitBtn1", "BitBtn2"],
+            "frm99Option": colours + ["rgRandom", "BitBtn1", "BitBtn2"] + [f"cb{r}" for r in (1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 10)]
+            + ["cbJ10", "cbJ0"],
+            "frmW99Option": colours + ["rgRandom", "BitBtn1", "BitBtn2"] + [f"cb{r}" for r in range(1, 11)]
+            + ["cbJ10", "cbJ0"],
+        }
+        focused = lambda: s.js("""
+const e = document.activeElement;
+if (e.dataset.row !== undefined) return 'cb' + e.dataset.row;
+if (e.type === 'radio') return e.closest('[data-name]').dataset.name;
+return e.dataset.name;""")
+        for dialog, order in tab_orders.items():
+            with self.subTest(dialog=dialog):
+                s.open_from_menu(dialog)
+                seen = [focused()]
+                for _ in order[1:]:
+                    s.keys(Keys.TAB)
+                    seen.append(focused())
+                self.assertEqual(seen, order)
+                s.keys(Keys.ESCAPE)
+                s.wait(lambda d: not s.is_open(dialog))
+        # Choices and the focus stay as left; the clock's count label follows its pattern.
+        s.open_from_menu("frmClockOption")
+        s.find('#frmClockOption [data-name=rgQuestOp] input[value="3"]').click()
+        label = s.control("frmClockOption", "lbQuestNum").text
+        self.assertNotEqual(label, "（12問中）")
+        self.assertEqual(label, s.js("return numbarioApp.countLabel(6, 3)"))
+        s.keys(Keys.ESCAPE)
+        s.open_from_menu("frmClockOption")
+        self.assertTrue(s.js("return document.querySelector('#frmClockOption [data-name=rgQuestOp] input[value=\"3\"]')"
+                             ".checked && document.activeElement.value === '3'"))
+        s.keys(Keys.ENTER)  # Enter on a pattern is OK
+        s.wait_state(CardKind=6, QuestIndex=1)
+
+    def test_nothing_is_requested_or_stored(self):
+        s = self.s
+        s.driver.get("about:blank")
+        s.requests()
+        s.load()
+        loaded = [u for u in s.requests() if not u.startswith("data:")]
+        self.assertEqual(loaded, [s.url])
+        s.open_from_menu("frmP2Option")
+        s.control("frmP2Option", "edtQuestNum").send_keys("x", Keys.ENTER)  # the error box
+        s.wait(lambda d: s.js("return document.getElementById('errorBox').open"))
+        s.find("#errorBox button").click()
+        self.run_addition("3")
+        s.open_from_menu("frmNumOption")
+        s.choose_colour("frmNumOption", "Button1", "#123456")
+        s.control("frmNumOption", "BitBtn1").click()
+        s.keys(Keys.ENTER, Keys.ESCAPE)
+        ActionChains(s.driver).key_down(Keys.ALT).send_keys("h").key_up(Keys.ALT).send_keys(Keys.ENTER).perform()
+        s.wait(lambda d: s.is_open("OkDlg"))
+        s.keys(Keys.ENTER)
+        # Pictures written into the page itself (data: URLs) are all it reads.
+        self.assertEqual([u for u in s.requests() if not u.startswith("data:")], [])
+        stored = s.driver.execute_async_script("""
+const done = arguments[arguments.length - 1];
+const databases = indexedDB.databases ? indexedDB.databases() : Promise.resolve([]);
+databases.then((dbs) => done([document.cookie, localStorage.length, sessionStorage.length, dbs.length]));""")
+        self.assertEqual(stored, ["", 0, 0, 0])
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    PAGE = sys.argv.pop(1)
+    unittest.main()

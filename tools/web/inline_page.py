@@ -1,0 +1,79 @@
+#!/usr/bin/python3
+"""Makes the one-file page: index.html with its style, the module, the script and the face inside.
+
+usage: inline_page.py --page DIR --module numbario.js --face face.woff2 [--picture version.png]
+                      [--notice notice.txt] --out numbario.html
+
+The markers <!-- @style -->, <!-- @module --> and <!-- @app --> in DIR/index.html become a <style>
+with DIR/style.css and the face as an @font-face "NumbarioGothic", and <script>s with the module
+and DIR/app.js; <!-- @version-picture --> becomes the version box's picture as an <img>, and
+<!-- @font-notice --> the face's licence notice as text.
+"""
+import argparse
+import base64
+import html
+import os
+import re
+import sys
+
+
+def read(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+def script_body(text):
+    # A script element ends at the first "</script"; keep any inside the code from ending it early.
+    return re.sub(r"</(script)", r"<\\/\1", text, flags=re.IGNORECASE)
+
+
+def face_rule(path):
+    with open(path, "rb") as f:
+        data = base64.b64encode(f.read()).decode("ascii")
+    kind = "woff2" if path.endswith(".woff2") else "truetype"
+    mime = "font/woff2" if kind == "woff2" else "font/ttf"
+    return ('@font-face { font-family: "NumbarioGothic"; font-style: normal; font-weight: normal;'
+            f' font-display: block; src: url(data:{mime};base64,{data}) format("{kind}"); }}\n')
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--page", required=True)
+    ap.add_argument("--module", required=True)
+    ap.add_argument("--face", required=True)
+    ap.add_argument("--picture")
+    ap.add_argument("--notice")
+    ap.add_argument("--out", required=True)
+    args = ap.parse_args()
+
+    page = read(os.path.join(args.page, "index.html"))
+    style_path = os.path.join(args.page, "style.css")
+    app_path = os.path.join(args.page, "app.js")
+    style = read(style_path) if os.path.exists(style_path) else ""
+    app = read(app_path) if os.path.exists(app_path) else ""
+    parts = {
+        "style": "<style>\n" + face_rule(args.face) + style + "</style>",
+        "module": "<script>\n" + script_body(read(args.module)) + "</script>",
+        "app": "<script>\n" + script_body(app) + "</script>",
+    }
+    optional = set()
+    if args.picture:
+        with open(args.picture, "rb") as f:
+            png = base64.b64encode(f.read()).decode("ascii")
+        parts["version-picture"] = ('<img id="Image1" alt="ナンバリオ" width="370" height="200"'
+                                    f' src="data:image/png;base64,{png}">')
+        optional.add("version-picture")
+    if args.notice:
+        parts["font-notice"] = html.escape(read(args.notice).strip())
+        optional.add("font-notice")
+    for name in parts:
+        count = page.count(f"<!-- @{name} -->")
+        if count > 1 or (count == 0 and name not in optional):
+            sys.exit(f"inline_page: <!-- @{name} --> must appear exactly once in index.html")
+    page = re.sub(r"<!-- @([a-z-]+) -->", lambda m: parts.get(m.group(1), m.group(0)), page)
+    with open(args.out, "w", encoding="utf-8") as f:
+        f.write(page)
+
+
+if __name__ == "__main__":
+    main()
