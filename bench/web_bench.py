@@ -7,19 +7,15 @@ usage: web_bench.py [PAGE.html]   (default build-web/numbario.html; build it wit
 """
 import pathlib
 import re
-import shutil
 import statistics
 import sys
 import tempfile
 
-from selenium import webdriver
-from selenium.webdriver.chrome.options import Options
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-CHROME_FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                "--disable-background-networking", "--disable-component-update", "--disable-sync"]
+sys.path.insert(0, str(ROOT / "tests" / "web"))
+import headless  # noqa: E402
 PRESSES = 40   # frame-timed key presses per face and surface: Enter (answer) and Esc (question) in turn
 BATCHES = 15   # draw-timed batches per face and surface, of BATCH key presses each
 BATCH = 20
@@ -127,13 +123,7 @@ window.faceLoaded = document.fonts.load('bold 100px NumbarioGothic').then(() => 
 
 
 def browser(scale):
-    options = Options()
-    profile = tempfile.mkdtemp(prefix="numbario-bench-")
-    for flag in CHROME_FLAGS + ["--user-data-dir=" + profile, "--window-size=1920,1200",
-                                f"--force-device-scale-factor={scale}"]:
-        options.add_argument(flag)
-    options.binary_location = shutil.which("chromium") or "chromium"
-    driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "chromedriver"), options=options)
+    driver, profile = headless.start(["--window-size=1920,1200", f"--force-device-scale-factor={scale}"])
     driver.set_script_timeout(600)
     return driver, profile
 
@@ -181,8 +171,7 @@ def key_to_paint(page, floor_url, scale):
             rows.append((name, f"{w}x{h}", median(card["draw"]), median(card["floorDraw"]), median(card["next"]),
                          median(floor["next"])))
     finally:
-        driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
+        headless.stop(driver, profile)
     return rows
 
 
@@ -204,8 +193,7 @@ def load_times(page, floor_url):
             face.append(driver.execute_async_script(
                 "const done = arguments[arguments.length - 1]; window.faceLoaded.then(done);"))
     finally:
-        driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
+        headless.stop(driver, profile)
     return median(ready), median(face)
 
 
