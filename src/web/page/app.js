@@ -21,14 +21,7 @@
     const r = canvas.getBoundingClientRect();
     app.resize(r.width, r.height, window.devicePixelRatio || 1);
   }
-  // Watching the canvas in device pixels also catches a change of pixel ratio alone (a window moved
-  // to another screen, a zoom); browsers without that box watch its CSS size.
-  const sizeWatch = new ResizeObserver(fitCard);
-  try {
-    sizeWatch.observe(canvas, { box: 'device-pixel-content-box' });
-  } catch (e) {
-    sizeWatch.observe(canvas);
-  }
+  new ResizeObserver(fitCard).observe(canvas);
   (function watchPixelRatio() {
     matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
       fitCard();
