@@ -14,7 +14,7 @@ Tfrm3Option::Tfrm3Option(DrillContext context, QWidget* parent)
                         .countAfter = QRect(101, 282, 70, 17),
                         .ok = QRect(444, 280, 101, 25),
                         .cancel = QRect(560, 280, 97, 25)},
-                 kThreeKind, TabStart::PatternList) {
+                 kThreePatterns, TabStart::PatternList) {
   setObjectName(QStringLiteral("frm3Option"));
 }
 

@@ -14,7 +14,7 @@ TfrmM2Option::TfrmM2Option(DrillContext context, QWidget* parent)
                         .countAfter = QRect(101, 282, 70, 17),
                         .ok = QRect(372, 280, 93, 25),
                         .cancel = QRect(480, 280, 97, 25)},
-                 kSubKind, TabStart::CountField) {
+                 kSubPatterns, TabStart::CountField) {
   setObjectName(QStringLiteral("frmM2Option"));
 }
 

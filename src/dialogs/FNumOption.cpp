@@ -20,6 +20,12 @@ std::span<const ColorRow> NumberColorRows() {
   return rows;
 }
 
+QStringList RangeItems() {
+  QStringList items;
+  for (const NumberRange& r : kNumberRanges) items << QString::fromUtf8(r.caption);
+  return items;
+}
+
 }  // namespace
 
 TfrmNumOption::TfrmNumOption(DrillContext context, QWidget* parent)
@@ -27,7 +33,7 @@ TfrmNumOption::TfrmNumOption(DrillContext context, QWidget* parent)
   setObjectName(QStringLiteral("frmNumOption"));
   addColorGroup(QRect(8, 16, 129, 233), NumberColorRows());
 
-  rgQuestOp = new RadioGroup(QStringLiteral("問題パターンの設定"), PatternItems(kNumbersKind), 1, this);
+  rgQuestOp = new RadioGroup(QStringLiteral("問題パターンの設定"), RangeItems(), 1, this);
   rgQuestOp->setObjectName(QStringLiteral("rgQuestOp"));
   rgQuestOp->setGeometry(152, 16, 145, 153);
   rgRandom = new RadioGroup(QStringLiteral("ﾗﾝﾀﾞﾑの指定"), {QStringLiteral("なし"), QStringLiteral("あり")}, 2, this);

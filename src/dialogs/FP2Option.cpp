@@ -14,7 +14,7 @@ TfrmP2Option::TfrmP2Option(DrillContext context, QWidget* parent)
                         .countAfter = QRect(109, 290, 70, 17),
                         .ok = QRect(348, 288, 101, 25),
                         .cancel = QRect(464, 288, 97, 25)},
-                 kAddKind, TabStart::CountField) {
+                 kAddPatterns, TabStart::CountField) {
   setObjectName(QStringLiteral("frmP2Option"));
 }
 

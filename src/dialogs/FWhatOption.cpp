@@ -5,12 +5,22 @@
 
 namespace numbario {
 
+namespace {
+
+QStringList PatternItems() {
+  QStringList items;
+  for (const WhatPattern& p : kWhatPatterns) items << QString::fromUtf8(p.caption);
+  return items;
+}
+
+}  // namespace
+
 TfrmWhatOption::TfrmWhatOption(DrillContext context, QWidget* parent)
     : SetupDialog(context, parent, QStringLiteral("いくつといくつの設定"), QSize(402, 312), 15) {
   setObjectName(QStringLiteral("frmWhatOption"));
   addColorGroup(QRect(8, 16, 129, 233), QuestionAnswerScreenRows());
 
-  rgQuestOp = new RadioGroup(QStringLiteral("問題パターンの設定"), PatternItems(kWhatKind), 2, this);
+  rgQuestOp = new RadioGroup(QStringLiteral("問題パターンの設定"), PatternItems(), 2, this);
   rgQuestOp->setObjectName(QStringLiteral("rgQuestOp"));
   rgQuestOp->setGeometry(152, 16, 241, 193);
   rgRandom = new RadioGroup(QStringLiteral("ﾗﾝﾀﾞﾑの指定"), {QStringLiteral("なし"), QStringLiteral("あり")}, 2, this);

@@ -2,7 +2,6 @@
 #include "dialogs/Fclock.h"
 
 #include "drills/clock_drill.h"
-#include "drills/dialog_ok.h"
 
 namespace numbario {
 
@@ -36,20 +35,22 @@ TfrmClockOption::TfrmClockOption(DrillContext context, QWidget* parent)
   addNote(QRect(176, 24, 161, 60),
           QStringLiteral("問題数の上限は、問題の中身によって変わります。出題数は最大40問となっています。"));
 
-  rgQuestOp = new RadioGroup(QStringLiteral("問題の設定"), PatternItems(kClockKind), 1, this);
+  QStringList items;
+  for (const ClockPattern& p : ClockPatterns()) items << QString::fromUtf8(p.pattern.caption);
+  rgQuestOp = new RadioGroup(QStringLiteral("問題の設定"), items, 1, this);
   rgQuestOp->setObjectName(QStringLiteral("rgQuestOp"));
   rgQuestOp->setGeometry(176, 96, 161, 169);
   connect(rgQuestOp, &RadioGroup::clicked, this, [this] { rgQuestOpClick(); });
 
   const CountField count = addCountField(QRect(9, 282, 51, 17), QRect(64, 280, 25, 23), QRect(93, 282, 70, 17),
-                                         QString::fromStdString(CountLabel(kClockKind, 0)));
+                                         QString::fromUtf8(ClockPatterns()[0].countLabel));
   edtQuestNum = count.edtQuestNum;
   lbQuestNum = count.lbQuestNum;
   addOkCancel(QRect(164, 280, 85, 25), QRect(256, 280, 97, 25));
   // The count label holds the widest of its texts; where it then reaches OK, OK gives way on its
   // left and keeps its right edge.
   QStringList countLabels;
-  for (int i = 0; i < rgQuestOp->count(); ++i) countLabels << QString::fromStdString(CountLabel(kClockKind, i));
+  for (const ClockPattern& p : ClockPatterns()) countLabels << QString::fromUtf8(p.countLabel);
   GrowToText(lbQuestNum, countLabels);
   const int okLeft = lbQuestNum->geometry().right() + 5;
   if (okLeft > BitBtn1->x()) BitBtn1->setGeometry(QRect(QPoint(okLeft, BitBtn1->y()), BitBtn1->geometry().bottomRight()));
@@ -69,7 +70,7 @@ TfrmClockOption::TfrmClockOption(DrillContext context, QWidget* parent)
 void TfrmClockOption::rgQuestOpClick() {
   const int item = rgQuestOp->itemIndex();
   if (item < 0) return;
-  lbQuestNum->setText(QString::fromStdString(CountLabel(kClockKind, item)));
+  lbQuestNum->setText(QString::fromUtf8(ClockPatterns()[static_cast<std::size_t>(item)].countLabel));
 }
 
 void TfrmClockOption::BitBtn1Click() {

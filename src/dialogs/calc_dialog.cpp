@@ -1,13 +1,17 @@
 // The shared build of the addition, subtraction and three-number setup dialogs.
 #include "dialogs/calc_dialog.h"
 
-#include "drills/dialog_ok.h"
-
 #include <vector>
 
 namespace numbario {
 
 namespace {
+
+QStringList Captions(std::span<const DrawPattern> patterns) {
+  QStringList items;
+  for (const DrawPattern& p : patterns) items << QString::fromUtf8(p.caption);
+  return items;
+}
 
 void ChainTabs(const std::vector<QWidget*>& order) {
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
@@ -16,21 +20,21 @@ void ChainTabs(const std::vector<QWidget*>& order) {
 }  // namespace
 
 CalcDialog::CalcDialog(DrillContext context, QWidget* parent, const QString& caption, QSize clientSize,
-                       const Places& places, std::int32_t kind, TabStart tabStart)
+                       const Places& places, std::span<const DrawPattern> patterns, TabStart tabStart)
     : SetupDialog(context, parent, caption, clientSize, 15), tabStart_(tabStart) {
   rgColorOp = addColorGroup(QRect(8, 16, 129, 233), QuestionAnswerScreenRows());
   QPushButton* btnMColor = colorButton("btnMColor");
   QPushButton* btnKColor = colorButton("btnKColor");
   QPushButton* btnBColor = colorButton("btnBColor");
 
-  rgQuestOp = new RadioGroup(QStringLiteral("計算パターンの設定"), PatternItems(kind), 2, this);
+  rgQuestOp = new RadioGroup(QStringLiteral("計算パターンの設定"), Captions(patterns), 2, this);
   rgQuestOp->setObjectName(QStringLiteral("rgQuestOp"));
   rgQuestOp->setGeometry(places.questOp);
 
   Label1 = addNote(places.note,
                    QStringLiteral("問題数の上限は、問題の中身によって変わります。出題数は最大40問となっています。"));
   const CountField field =
-      addCountField(places.countLabel, places.countEdit, places.countAfter, QString::fromStdString(CountLabel(kind, 0)));
+      addCountField(places.countLabel, places.countEdit, places.countAfter, QStringLiteral("（40問中）"));
   Label2 = field.Label2;
   edtQuestNum = field.edtQuestNum;
   lbQuestNum = field.lbQuestNum;

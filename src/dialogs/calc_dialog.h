@@ -39,7 +39,7 @@ class CalcDialog : public SetupDialog {
   enum class TabStart { CountField, PatternList };
 
   CalcDialog(DrillContext context, QWidget* parent, const QString& caption, QSize clientSize, const Places& places,
-             std::int32_t kind, TabStart tabStart);
+             std::span<const DrawPattern> patterns, TabStart tabStart);
 
   // OK of drill `kind`: the count field's text and the pattern through the shared rule.
   void calcOk(std::int32_t kind);

@@ -14,7 +14,6 @@
 #include "draw/japanese_font.h"
 #include "draw/qpainter_canvas.h"
 #include "drills/count_field.h"
-#include "drills/dialog_ok.h"
 
 namespace numbario {
 
@@ -70,12 +69,6 @@ std::span<const ColorRow> QuestionAnswerScreenRows() {
        clBlack},
   };
   return rows;
-}
-
-QStringList PatternItems(std::int32_t kind) {
-  QStringList items;
-  for (const std::string& caption : PatternCaptions(kind)) items << QString::fromStdString(caption);
-  return items;
 }
 
 void GrowToText(QLabel* label, const QStringList& texts) {

@@ -76,8 +76,6 @@ class RadioGroup : public QGroupBox {
 void GrowToText(QLabel* label, const QStringList& texts);
 // Widens a check box or radio button, never narrows it, so that its caption is whole.
 void WidenToCaption(QAbstractButton* button);
-// The pattern list's items of drill `kind`'s dialog.
-QStringList PatternItems(std::int32_t kind);
 
 // One colour button of the colour group and the swatch beside it.
 struct ColorRow {
