@@ -7,15 +7,19 @@ usage: web_bench.py [PAGE.html]   (default build-web/numbario.html; build it wit
 """
 import pathlib
 import re
+import shutil
 import statistics
 import sys
 import tempfile
 
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(ROOT / "tests" / "web"))
-import headless  # noqa: E402
+CHROME_FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                "--disable-background-networking", "--disable-component-update", "--disable-sync"]
 PRESSES = 40   # frame-timed key presses per face and surface: Enter (answer) and Esc (question) in turn
 BATCHES = 15   # draw-timed batches per face and surface, of BATCH key presses each
 BATCH = 20
@@ -123,7 +127,13 @@ window.faceLoaded = document.fonts.load('bold 100px NumbarioGothic').then(() => 
 
 
 def browser(scale):
-    driver, profile = headless.start(["--window-size=1920,1200", f"--force-device-scale-factor={scale}"])
+    options = Options()
+    profile = tempfile.mkdtemp(prefix="numbario-bench-")
+    for flag in CHROME_FLAGS + ["--user-data-dir=" + profile, "--window-size=1920,1200",
+                                f"--force-device-scale-factor={scale}"]:
+        options.add_argument(flag)
+    options.binary_location = shutil.which("chromium") or "chromium"
+    driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "chromedriver"), options=options)
     driver.set_script_timeout(600)
     return driver, profile
 
@@ -171,7 +181,8 @@ def key_to_paint(page, floor_url, scale):
             rows.append((name, f"{w}x{h}", median(card["draw"]), median(card["floorDraw"]), median(card["next"]),
                          median(floor["next"])))
     finally:
-        headless.stop(driver, profile)
+        driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
     return rows
 
 
@@ -193,7 +204,8 @@ def load_times(page, floor_url):
             face.append(driver.execute_async_script(
                 "const done = arguments[arguments.length - 1]; window.faceLoaded.then(done);"))
     finally:
-        headless.stop(driver, profile)
+        driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
     return median(ready), median(face)
 
 

@@ -29,35 +29,21 @@ const args = Array.from(arguments).slice(0, -1);
 """
 
 
-def start(extra_flags=(), capabilities=None):
-    """A headless Chromium on a fresh profile; returns the driver and the profile folder to remove."""
-    profile = tempfile.mkdtemp(prefix="numbario-chromium-")
-    options = Options()
-    for flag in CHROME_FLAGS + list(extra_flags) + ["--user-data-dir=" + profile]:
-        options.add_argument(flag)
-    for name, value in (capabilities or {}).items():
-        options.set_capability(name, value)
-    options.binary_location = shutil.which("chromium") or "chromium"
-    driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "chromedriver"), options=options)
-    return driver, profile
-
-
-def stop(driver, profile):
-    try:
-        driver.quit()
-    finally:
-        shutil.rmtree(profile, ignore_errors=True)
-
-
 @contextlib.contextmanager
 def page(path):
-    driver, profile = start()
+    profile = tempfile.mkdtemp(prefix="numbario-chromium-")
+    options = Options()
+    for flag in CHROME_FLAGS + ["--user-data-dir=" + profile]:
+        options.add_argument(flag)
+    options.binary_location = shutil.which("chromium") or "chromium"
+    driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "chromedriver"), options=options)
     try:
         driver.set_script_timeout(300)
         driver.get(pathlib.Path(path).resolve().as_uri())
         yield driver
     finally:
-        stop(driver, profile)
+        driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
 
 
 def run_with_app(driver, body, *args):

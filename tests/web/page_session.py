@@ -1,12 +1,20 @@
 """Headless Chromium driving the one-file page, with the few helpers the page tests share."""
 import json
 import pathlib
+import shutil
+import tempfile
 
-import headless
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
+FLAGS = [
+    "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+    "--hide-scrollbars",
+]
 
 DRILLS = [  # menu entry's dialog, CardKind, dialog caption
     ("frmNumOption", 1, "1から10までの数"),
@@ -38,12 +46,21 @@ return counts;
 class PageSession:
     def __init__(self, page, width=1000, height=700):
         self.url = pathlib.Path(page).resolve().as_uri()
-        self.driver, self.profile = headless.start(
-            ["--hide-scrollbars", f"--window-size={width},{height}"],
-            {"goog:loggingPrefs": {"performance": "ALL", "browser": "ALL"}})
+        self.profile = tempfile.mkdtemp(prefix="numbario-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for flag in FLAGS:
+            options.add_argument(flag)
+        options.add_argument(f"--user-data-dir={self.profile}")
+        options.add_argument(f"--window-size={width},{height}")
+        options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
     def quit(self):
-        headless.stop(self.driver, self.profile)
+        try:
+            self.driver.quit()
+        finally:
+            shutil.rmtree(self.profile, ignore_errors=True)
 
     # ---- page ----
 
