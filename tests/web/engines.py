@@ -217,6 +217,10 @@ class Chromium(_Selenium):
         self._emulate()
         return True
 
+    def cdp(self, method, params=None):
+        """A command of Chromium's own protocol, for what only Chromium can tell."""
+        return self.driver.execute_cdp_cmd(method, params or {})
+
     def touch(self, points):
         send = lambda kind, pts: self.driver.execute_cdp_cmd(
             "Input.dispatchTouchEvent", {"type": kind, "touchPoints": [{"x": x, "y": y} for x, y in pts]})
