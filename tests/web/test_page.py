@@ -119,6 +119,37 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(s.state(), before)
                 self.assertGreater(s.colour_counts(YELLOW)[0], 0, "the card shown before stays")
 
+    def test_enter_and_esc_in_a_dialog_leave_the_card_behind_it_alone(self):
+        s = self.s
+        self.run_addition("5")
+        s.keys(Keys.ENTER, Keys.ENTER, Keys.ENTER, Keys.ENTER)
+        s.wait_state(QuestIndex=3, AnswerShown=0)
+        on_button = lambda: s.js("return document.activeElement instanceof HTMLButtonElement")
+        for dialog, kind, _ in DRILLS:
+            with self.subTest(dialog=dialog):
+                # Esc where the dialog put the focus: Cancel, and the deck stays where it was.
+                before = s.state()
+                s.open_from_menu(dialog)
+                s.keys(Keys.ESCAPE)
+                s.wait(lambda d: not s.is_open(dialog), message=f"Esc did not close {dialog}")
+                self.assertEqual(s.state(), before, "Esc stepped the card behind the dialog")
+                # Enter in a field, radio or check box: OK, and the new deck shows card 1's question.
+                s.open_from_menu(dialog)
+                if kind in (7, 8):
+                    s.find(f'#{dialog} input[data-row="2"]').click()
+                for _ in range(20):
+                    if not on_button():
+                        break
+                    s.keys(Keys.TAB)
+                self.assertFalse(on_button(), f"no field, radio or check box in {dialog}")
+                s.keys(Keys.ENTER)
+                s.wait(lambda d: not s.is_open(dialog), message=f"Enter did not close {dialog}")
+                self.assertEqual({k: s.state()[k] for k in ("CardKind", "QuestIndex", "AnswerShown")},
+                                 {"CardKind": kind, "QuestIndex": 1, "AnswerShown": 0},
+                                 "Enter stepped the new deck")
+                s.keys(Keys.ENTER, Keys.ENTER, Keys.ENTER)  # the next dialog opens over card 2's answer
+                s.wait_state(QuestIndex=2, AnswerShown=1)
+
     def test_count_clamped_or_capped_is_written_back(self):
         s = self.s
         cases = [  # dialog, pattern item, typed, field afterwards, cards
@@ -135,7 +166,7 @@ class PageTest(unittest.TestCase):
                 field.clear()
                 field.send_keys(typed)
                 s.control(dialog, "BitBtn1").click()
-                s.wait_state(QuestNum=cards, QuestIndex=1)
+                s.wait_state(QuestNum=cards, QuestIndex=1, AnswerShown=0)
                 s.open_from_menu(dialog)
                 self.assertEqual(s.control(dialog, "edtQuestNum").get_attribute("value"), written)
                 s.control(dialog, "BitBtn2").click()
@@ -159,9 +190,10 @@ class PageTest(unittest.TestCase):
         s.wait(lambda d: not s.is_open("frmM2Option"))
         s.open_from_menu("frmClockOption")
         s.choose_colour("frmClockOption", "Button2", "#0000ff")
-        s.keys(Keys.ESCAPE)
+        s.control("frmClockOption", "BitBtn2").click()
+        s.wait(lambda d: not s.is_open("frmClockOption"))
         s.keys(Keys.ENTER)
-        s.wait_state(AnswerShown=1)
+        s.wait_state(CardKind=3, QuestIndex=1, AnswerShown=1)  # Cancel kept the addition deck
         self.assertGreater(s.colour_counts("#0000ff")[0], 0)
 
     def test_resize_and_pixel_ratio_redraw_at_the_new_scale(self):
@@ -324,7 +356,8 @@ return e.dataset.name;""")
         self.assertTrue(s.js("return document.querySelector('#frmClockOption [data-name=rgQuestOp] input[value=\"3\"]')"
                              ".checked && document.activeElement.value === '3'"))
         s.keys(Keys.ENTER)  # Enter on a pattern is OK
-        s.wait_state(CardKind=6, QuestIndex=1)
+        s.wait(lambda d: not s.is_open("frmClockOption"))
+        self.assertEqual(s.wait_state(CardKind=6, QuestIndex=1)["AnswerShown"], 0)
 
     def test_nothing_is_requested_or_stored(self):
         s = self.s

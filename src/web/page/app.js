@@ -216,7 +216,8 @@
   // ---- Keys on the page ----
 
   document.addEventListener('keydown', (e) => {
-    if (openDialog()) return;  // a dialog handles its own keys
+    // A dialog's keys are its own, also the one that has just closed it.
+    if (openDialog() || (e.target instanceof Element && e.target.closest('dialog'))) return;
     if (menubar.contains(e.target)) {
       menuKey(e);
       return;
@@ -411,9 +412,11 @@
       if (e.isComposing || busy) return;
       if (e.key === 'Escape') {
         e.preventDefault();
+        e.stopPropagation();
         cancel();
       } else if (e.key === 'Enter' && !(e.target instanceof HTMLButtonElement)) {
         e.preventDefault();
+        e.stopPropagation();
         ok();
       }
     });
