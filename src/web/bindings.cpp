@@ -2,6 +2,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <malloc.h>
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -172,6 +174,9 @@ class WebApp {
 
   std::string versionText() const { return std::string(kWindowCaption); }
 
+  // Bytes of the module's heap held by live allocations (not what the heap has grown to).
+  double heapInUse() const { return static_cast<double>(mallinfo().uordblks); }
+
  private:
   // As the desktop's paint request: settle the state for the surface, then draw.
   void redraw() {
@@ -204,5 +209,6 @@ EMSCRIPTEN_BINDINGS(numbario) {
       .function("cancel", &WebApp::cancel)
       .function("state", &WebApp::state)
       .function("fitHeight", &WebApp::fitHeight)
-      .function("versionText", &WebApp::versionText);
+      .function("versionText", &WebApp::versionText)
+      .function("heapInUse", &WebApp::heapInUse);
 }

@@ -21,6 +21,7 @@ import tempfile
 import threading
 import time
 import unittest
+import warnings
 
 ENGINES = ("chromium", "webkit", "firefox")
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
@@ -88,6 +89,9 @@ class Browser:
 
     def touch(self, points):
         raise unittest.SkipTest(f"{self.engine}'s driver cannot send touches")
+
+    def full_screen(self):
+        """Raises SkipTest where the engine, as driven here, grants no full screen."""
 
     def set_viewport(self, width, height):
         raise NotImplementedError
@@ -271,6 +275,10 @@ class WebKit(_Selenium):
     the life of the browser, so a new ratio means a new browser."""
     engine = "webkit"
 
+    def touch(self, points):
+        raise unittest.SkipTest("WebKitGTK's driver sends touches as mouse events, so no tap or swipe can be sent; "
+                                "the same gestures run in Chromium and Firefox, and mouse clicks on the card run here")
+
     def __init__(self, width, height, pixel_ratio=1):
         self._display = xvfb()
         self.display = self._display.__enter__()
@@ -289,11 +297,17 @@ class WebKit(_Selenium):
         options.add_argument("--automation")
         # Classic scroll bars, so that content overflowing its box shows as it would on a desktop.
         options.overlay_scrollbars_enabled = False
+        warnings.filterwarnings("ignore", "platform is not a w3c capability", DeprecationWarning)
         env = dict(os.environ, DISPLAY=self.display, GDK_SCALE=str(ratio), GDK_BACKEND="x11",
-                   WEBKIT_DISABLE_COMPOSITING_MODE="1", LIBGL_ALWAYS_SOFTWARE="1")
+                   LIBGL_ALWAYS_SOFTWARE="1")
         env.pop("WAYLAND_DISPLAY", None)
-        self.driver = webdriver.WebKitGTK(options=options, service=Service(shutil.which("WebKitWebDriver") or
-                                                                           "/usr/bin/WebKitWebDriver", env=env))
+        self.service = Service(shutil.which("WebKitWebDriver") or "/usr/bin/WebKitWebDriver", env=env)
+        self.service.start()
+        try:
+            self.driver = webdriver.Remote(command_executor=self.service.service_url, options=options)
+        except Exception:
+            self.service.stop()
+            raise
         self.driver.set_script_timeout(600)
         self.ratio = ratio
         self.errors_seen = 0
@@ -321,7 +335,7 @@ class WebKit(_Selenium):
     def set_pixel_ratio(self, ratio):
         if ratio == self.ratio:
             return True
-        self.driver.quit()
+        self._stop()
         self._start(ratio)
         return False
 
@@ -330,9 +344,15 @@ class WebKit(_Selenium):
         new, self.errors_seen = errors[self.errors_seen:], len(errors)
         return new
 
-    def quit(self):
+    def _stop(self):
         try:
             self.driver.quit()
+        finally:
+            self.service.stop()
+
+    def quit(self):
+        try:
+            self._stop()
         finally:
             self._display.__exit__(None, None, None)
 
@@ -360,6 +380,10 @@ class BiDiError(RuntimeError):
 class Firefox(Browser):
     engine = "firefox"
 
+    def full_screen(self):
+        raise unittest.SkipTest("headless Firefox denies every full-screen request (its window never has the "
+                                "focus); F11 and the control are checked in Chromium and WebKit")
+
     def __init__(self, width, height, pixel_ratio=1):
         import websocket
         self.profile = tempfile.mkdtemp(prefix="numbario-firefox-")
@@ -385,6 +409,12 @@ class Firefox(Browser):
         self.send("session.new", capabilities={"alwaysMatch": {"acceptInsecureCerts": False}})
         self.context = self.send("browsingContext.getTree")["contexts"][0]["context"]
         self.send("session.subscribe", events=["log.entryAdded", "network.beforeRequestSent"])
+        # The driver types Enter as the character "\r", without Enter's key code, and a focused button
+        # takes that for text. This does the button's part that a real Enter would: a click, unless a
+        # handler of the key prevented it.
+        self.send("script.addPreloadScript", functionDeclaration="""() => addEventListener('keypress', (e) => {
+          if (e.key === 'Enter' && e.isTrusted && !e.defaultPrevented && e.target instanceof HTMLButtonElement) e.target.click();
+        })""")
         self.size, self.ratio = (width, height), pixel_ratio
         self._viewport()
 
@@ -420,8 +450,8 @@ class Firefox(Browser):
         return json.loads(r["result"]["value"])
 
     def call(self, body, *args):
-        return self._call("function(json) { const r = (function() {\n" + body + "\n}).apply(window, JSON.parse(json));"
-                          " return JSON.stringify(r === undefined ? null : r); }", args)
+        return self._call("function(json) { const __bidiResult = (function() {\n" + body + "\n}).apply(window, JSON.parse(json));"
+                          " return JSON.stringify(__bidiResult === undefined ? null : __bidiResult); }", args)
 
     def call_async(self, body, *args):
         return self._call("function(json) { return new Promise((resolve, reject) => {"

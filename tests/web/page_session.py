@@ -101,6 +101,10 @@ class PageSession:
     def touch(self, points):
         self.browser.touch(points)
 
+    def full_screen(self):
+        """Raises unittest.SkipTest where the engine as driven cannot go full screen."""
+        self.browser.full_screen()
+
     def set_viewport(self, width, height):
         self.browser.set_viewport(width, height)
 

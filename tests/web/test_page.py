@@ -23,6 +23,8 @@ class PageTest(unittest.TestCase):
 
     def setUp(self):
         self.s.load()
+        if self.s.js("return [innerWidth, innerHeight]") != [1000, 700]:  # as a test before may have left it
+            self.s.set_viewport(1000, 700)
         self.s.requests()  # what loading the page asked for is checked in its own test
 
     def tearDown(self):
@@ -214,6 +216,7 @@ class PageTest(unittest.TestCase):
 
     def test_f11_and_the_control_toggle_full_screen(self):
         s = self.s
+        s.full_screen()
         self.run_addition("3")
         full = lambda: s.js("return [document.fullscreenElement !== null,"
                             " getComputedStyle(document.getElementById('menubar')).display === 'none',"
@@ -230,7 +233,7 @@ class PageTest(unittest.TestCase):
         s.wait(lambda: not full()[0])
         self.assertEqual(s.state()["QuestIndex"], 1)
 
-    def test_clicks_taps_and_the_swipe_step_the_cards(self):
+    def test_clicks_step_the_cards(self):
         s = self.s
         self.run_addition("5")
         left, top, width, height = s.card_box()
@@ -241,6 +244,12 @@ class PageTest(unittest.TestCase):
         s.click_at(cx, cy, button=2)
         s.wait_state(QuestIndex=1, AnswerShown=0)
         self.assertIs(s.js("return window.menuShown"), False)
+
+    def test_taps_and_the_swipe_step_the_cards(self):
+        s = self.s
+        self.run_addition("5")
+        left, top, width, height = s.card_box()
+        cx, cy = left + width / 2, top + height / 2
         gestures = [  # name, points, (QuestIndex, AnswerShown) afterwards
             ("tap shows the answer", [(cx, cy)], (1, 1)),
             ("tap moves on", [(cx, cy)], (2, 0)),
@@ -251,8 +260,8 @@ class PageTest(unittest.TestCase):
             ("steep swipe to the right does nothing", [(left + 20, cy - 150), (left + width / 3, cy + 150)], (1, 1)),
         ]
         for name, points, (index, answer) in gestures:
+            s.touch(points)  # skips the test where the engine's driver cannot send touches
             with self.subTest(name):
-                s.touch(points)
                 s.wait_state(QuestIndex=index, AnswerShown=answer)
                 s.js("return 0")  # a round trip, so a wrong step would have landed by now
                 self.assertEqual((s.state()["QuestIndex"], s.state()["AnswerShown"]), (index, answer))

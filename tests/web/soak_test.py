@@ -1,0 +1,80 @@
+#!/usr/bin/python3
+"""A school day at the front of a class, in one engine: 10,000 key presses and 100 resizes across the
+eight drills, after which the module's heap and (where the engine reports it) the script heap stand
+within 1 MiB of where they stood after the first round.
+
+usage: soak_test.py ENGINE PAGE.html [unittest options]    (ENGINE: chromium, webkit or firefox)
+"""
+import sys
+import unittest
+
+from page_session import DRILLS, PageSession
+
+ENGINE, PAGE = None, None
+ROUNDS = 10
+KEYS_PER_DRILL = 125   # ROUNDS x 8 drills x 125 = 10,000 key presses
+SIZES = [(1000, 700), (800, 600), (1280, 800), (640, 480), (900, 560),
+         (1024, 768), (700, 700), (1200, 640), (760, 520), (1100, 720)]   # one round's 10 resizes
+# Forward three, back two and a key that only redraws: the deck runs to おわり and steps back from it.
+STEPS = ["Enter", "Enter", "Enter", "Escape", "Escape", "x"]
+MIB = 1 << 20
+
+
+class SoakTest(unittest.TestCase):
+    def setUp(self):
+        self.s = PageSession(ENGINE, PAGE)
+        self.addCleanup(self.s.quit)
+        self.s.load()
+
+    def fitted(self, width, height):
+        return self.s.js("const c = document.getElementById('card'); const r = c.getBoundingClientRect();"
+                         "return innerWidth === arguments[0] && innerHeight === arguments[1]"
+                         " && c.width === Math.round(r.width * devicePixelRatio)"
+                         " && c.height === Math.round(r.height * devicePixelRatio);", width, height)
+
+    def run_drill(self, dialog, kind):
+        s = self.s
+        s.open_from_menu(dialog)
+        if kind in (7, 8) and not s.js(f"return document.querySelector('#{dialog} input[data-row=\"2\"]').checked"):
+            s.click(f'#{dialog} input[data-row="2"]')
+        s.click(f'#{dialog} [data-name="BitBtn1"]')
+        s.wait_state(CardKind=kind, QuestIndex=1, AnswerShown=0)
+        keys = (STEPS * (KEYS_PER_DRILL // len(STEPS) + 1))[:KEYS_PER_DRILL]
+        s.keys(*keys)
+        # Each card is its question then its answer, and the end card after the last: Enter steps one
+        # on (and stays on the end card), Esc one back (and stays on the first question).
+        deck, at = s.state()["QuestNum"], 0
+        for key in keys:
+            at = min(at + 1, 2 * deck) if key == "Enter" else max(at - 1, 0) if key == "Escape" else at
+        s.wait(lambda: (lambda st: (st["QuestIndex"], st["AnswerShown"]) == (at // 2 + 1, at % 2))(s.state()), 30,
+               f"{dialog}: the keys did not all arrive: {s.state()}")
+
+    def test_ten_thousand_keys_and_a_hundred_resizes(self):
+        s = self.s
+        after_first = None
+        for round_ in range(ROUNDS):
+            for dialog, kind, _ in DRILLS:
+                self.run_drill(dialog, kind)
+            # Ten resizes a round, the card redrawn to each.
+            for width, height in SIZES:
+                s.set_viewport(width, height)
+                s.wait(lambda: self.fitted(width, height), 10, f"the card did not follow the viewport {width}x{height}")
+                self.assertGreater(s.colour_counts("#000000")[0], 0, "the card is drawn after a resize")
+            self.assertEqual(s.console_errors(), [], f"round {round_ + 1}")
+            heap = s.heap()
+            if after_first is None:
+                after_first = heap
+                self.assertIsNotNone(heap["wasm"], "the module reports its heap")
+            print(f"{ENGINE} round {round_ + 1}: module heap {heap['wasm']} B, script heap {heap['js']} B",
+                  file=sys.stderr)
+        for part in ("wasm", "js"):
+            if after_first[part] is not None:
+                growth = heap[part] - after_first[part]
+                self.assertLess(growth, MIB, f"the {part} heap grew by {growth} bytes after the first round")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3 or sys.argv[1] not in ("chromium", "webkit", "firefox"):
+        sys.exit(__doc__)
+    ENGINE, PAGE = sys.argv.pop(1), sys.argv.pop(1)
+    unittest.main()
