@@ -77,12 +77,13 @@ class PageSession:
     # ---- input ----
 
     def centre(self, css):
-        box = self.js("const e = document.querySelector(arguments[0]);"
-                      "if (!e) return null; const r = e.getBoundingClientRect();"
-                      "return [r.left + r.width / 2, r.top + r.height / 2];", css)
-        if box is None:
-            raise AssertionError(f"nothing on the page matches {css}")
-        return box
+        """The centre of the element, once it is shown (an engine may still be handling earlier input)."""
+        box = lambda: self.js("const e = document.querySelector(arguments[0]);"
+                              "if (!e) return null; const r = e.getBoundingClientRect();"
+                              "return r.width > 0 && r.height > 0 ? [r.left + r.width / 2, r.top + r.height / 2] : 0;",
+                              css)
+        found = self.wait(lambda: box() is not None and (box() or None), 5, f"{css} is not shown on the page")
+        return found
 
     def click(self, css):
         self.click_at(*self.centre(css))

@@ -11,6 +11,57 @@ from page_session import DRILLS, PageSession
 ENGINE, PAGE = None, None
 YELLOW, LIME, BLACK = "#ffff00", "#00ff00", "#000000"  # question, answer and screen colours at start
 
+# Controls of an open dialog whose caption is not whole inside them, as [control, caption, why]: text
+# touching a button's frame or a group's frame (a pixel clear of it inside), past a box that clips it,
+# or past the dialog; and a dialog that scrolls its content or shows a scroll bar.
+CAPTIONS_OUTSIDE = """
+const d = document.getElementById(arguments[0]);
+const bad = [];
+const textRect = (el) => {
+  let box = null;
+  const walk = document.createTreeWalker(el, NodeFilter.SHOW_TEXT);
+  for (let t = walk.nextNode(); t; t = walk.nextNode()) {
+    if (!t.data.trim()) continue;
+    const range = document.createRange();
+    range.selectNodeContents(t);
+    const r = range.getBoundingClientRect();
+    box = box ? {left: Math.min(box.left, r.left), right: Math.max(box.right, r.right),
+                 top: Math.min(box.top, r.top), bottom: Math.max(box.bottom, r.bottom)} : r;
+  }
+  return box;
+};
+const inner = (el) => {
+  const r = el.getBoundingClientRect();
+  const left = r.left + el.clientLeft, top = r.top + el.clientTop;
+  return {left, top, right: left + el.clientWidth, bottom: top + el.clientHeight};
+};
+const name = (el) => el.dataset.name || el.textContent.trim();
+// Across, the text's advance box; up and down, its font box, which may pass a tight line by a pixel or two.
+const outside = (t, b, clear) => t.left < b.left + clear - 0.01 || t.right > b.right - clear + 0.01
+  || t.top < b.top - 2 || t.bottom > b.bottom + 2;
+const client = d.querySelector('.client') || d;
+for (const el of d.querySelectorAll('button, legend, label, .note, .big, .title, .bevel')) {
+  const t = textRect(el);
+  if (!t) continue;
+  const group = el.closest('fieldset.group');
+  const [within, clear, why] = el.matches('button') ? [inner(el), 1, 'touches its frame']
+    : el.matches('.note, .bevel') ? [el.getBoundingClientRect(), 0, 'past its box']
+    : group ? [inner(group), 2, 'touches the frame of ' + name(group)]
+    : el.matches('.title') ? [d.getBoundingClientRect(), 0, 'past the dialog']
+    : [client.getBoundingClientRect(), 0, 'past the dialog'];
+  if (outside(t, within, clear)) bad.push([name(el), el.textContent.trim(), why]);
+}
+const cs = getComputedStyle(d);
+const bars = [d.offsetWidth - d.clientWidth - parseFloat(cs.borderLeftWidth) - parseFloat(cs.borderRightWidth),
+              d.offsetHeight - d.clientHeight - parseFloat(cs.borderTopWidth) - parseFloat(cs.borderBottomWidth)];
+const scrolls = (overflow, content, box) => (overflow === 'auto' || overflow === 'scroll') && content > box;
+if (bars[0] > 0 || bars[1] > 0 || scrolls(cs.overflowX, d.scrollWidth, d.clientWidth)
+    || scrolls(cs.overflowY, d.scrollHeight, d.clientHeight)) {
+  bad.push([d.id, '', `scrolls ${d.scrollWidth}x${d.scrollHeight} in ${d.clientWidth}x${d.clientHeight}, bars ${bars}`]);
+}
+return bad;
+"""
+
 
 class PageTest(unittest.TestCase):
     @classmethod
@@ -272,22 +323,26 @@ class PageTest(unittest.TestCase):
                               "return e.dataset.name || e.id || e.textContent.trim();")
         shown = lambda: s.js("return [...document.querySelectorAll('#menubar .popup:not([hidden])')]"
                              ".map((p) => p.getAttribute('aria-label'));")
+        def menus(*expected):
+            s.wait(lambda: shown() == list(expected), message=f"the menus shown are {shown()}, not {list(expected)}")
         # Mouse: a click opens a menu, moving to the other one and clicking keeps that open,
         # a press on the card only closes the menu.
         s.click("#FileMenu")
-        self.assertEqual(shown(), ["ﾌｧｲﾙ"])
+        menus("ﾌｧｲﾙ")
         s.click("#Help1")
-        self.assertEqual(shown(), ["ﾍﾙﾌﾟ"])
+        menus("ﾍﾙﾌﾟ")
         s.click("#Help1")
-        self.assertEqual(shown(), [])
+        menus()
         s.click("#FileMenu")
+        menus("ﾌｧｲﾙ")
         s.click("#card")
-        self.assertEqual(shown(), [])
+        menus()
         s.click("#FileMenu")
+        menus("ﾌｧｲﾙ")
         s.click("#SettingMenu")
-        self.assertEqual(shown(), ["ﾌｧｲﾙ", "設定"])
+        menus("ﾌｧｲﾙ", "設定")
         s.keys("Escape", "Escape", "Escape")
-        self.assertEqual(shown(), [])
+        menus()
         self.assertEqual(s.state()["CardKind"], 0)
         # Alt+F, into 設定, down to the addition drill.
         s.keys("Alt+f")
@@ -358,6 +413,21 @@ return e.dataset.name;""")
         s.keys("Enter")  # Enter on a pattern is OK
         s.wait(lambda: not s.is_open("frmClockOption"), message="Enter did not close the clock dialog")
         self.assertEqual(s.wait_state(CardKind=6, QuestIndex=1)["AnswerShown"], 0)
+
+    def test_every_caption_lies_whole_inside_its_control_and_no_dialog_scrolls(self):
+        s = self.s
+        found = {}
+        for dialog in [d for d, _, _ in DRILLS] + ["OkDlg"]:
+            if dialog == "OkDlg":
+                s.keys("Alt+h", "Enter")
+                s.wait(lambda: s.is_open("OkDlg"), message="the version box did not open")
+            else:
+                s.open_from_menu(dialog)
+            found[dialog] = s.js(CAPTIONS_OUTSIDE, dialog)
+            s.keys("Escape")
+            s.wait(lambda: not s.is_open(dialog), message=f"Esc did not close {dialog}")
+        self.maxDiff = None
+        self.assertEqual({d: bad for d, bad in found.items() if bad}, {})
 
     def test_nothing_is_requested_or_stored(self):
         s = self.s
