@@ -191,6 +191,9 @@ class WebApp {
 
 EMSCRIPTEN_BINDINGS(numbario) {
   using numbario::WebApp;
+  // The key codes the card's step rule takes, for the clicks and taps that stand for them.
+  emscripten::constant("keyEnter", numbario::kKeyEnter);
+  emscripten::constant("keyEscape", numbario::kKeyEscape);
   emscripten::class_<WebApp>("WebApp")
       .constructor<>()
       .function("resize", &WebApp::resize)

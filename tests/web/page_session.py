@@ -8,6 +8,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 FLAGS = [
@@ -96,7 +97,10 @@ class PageSession:
     def keys(self, *keys):
         chain = ActionChains(self.driver)
         for k in keys:
-            chain.send_keys(k)
+            if k == "Shift+Tab":
+                chain.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT)
+            else:
+                chain.send_keys(k)
         chain.perform()
 
     # ---- menu and dialogs ----
@@ -137,6 +141,15 @@ input.dispatchEvent(new Event('change', { bubbles: true }));
         for p in points[1:]:
             send("touchMove", [p])
         send("touchEnd", [])
+
+    def set_pixel_ratio(self, ratio):
+        """The same CSS size at another device pixel ratio; None gives the window's own back."""
+        if ratio is None:
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+            return
+        width, height = self.js("return [innerWidth, innerHeight]")
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": False})
 
     def card_box(self):
         return self.js("const r = document.getElementById('card').getBoundingClientRect();"

@@ -127,8 +127,12 @@ class PageTest(unittest.TestCase):
         on_button = lambda: s.js("return document.activeElement instanceof HTMLButtonElement")
         for dialog, kind, _ in DRILLS:
             with self.subTest(dialog=dialog):
-                # Esc where the dialog put the focus: Cancel, and the deck stays where it was.
+                # The close box and Esc where the dialog put the focus: Cancel, and the deck stays.
                 before = s.state()
+                s.open_from_menu(dialog)
+                s.find(f"#{dialog} .title button.close").click()
+                s.wait(lambda d: not s.is_open(dialog), message=f"the close box did not close {dialog}")
+                self.assertEqual(s.state(), before, "the close box stepped the card behind the dialog")
                 s.open_from_menu(dialog)
                 s.keys(Keys.ESCAPE)
                 s.wait(lambda d: not s.is_open(dialog), message=f"Esc did not close {dialog}")
@@ -196,29 +200,33 @@ class PageTest(unittest.TestCase):
         s.wait_state(CardKind=3, QuestIndex=1, AnswerShown=1)  # Cancel kept the addition deck
         self.assertGreater(s.colour_counts("#0000ff")[0], 0)
 
-    def test_resize_and_pixel_ratio_redraw_at_the_new_scale(self):
+    def test_resize_and_a_pixel_ratio_change_alone_redraw_at_the_new_scale(self):
         s = self.s
         self.run_addition("3")
-        def backing():
+        def backing():  # the canvas's backing size, its CSS size and the ratio
             return s.js("const c = document.getElementById('card'); const r = c.getBoundingClientRect();"
                         "return [c.width, c.height, r.width, r.height, devicePixelRatio];")
-        w, h, cw, ch, dpr = backing()
-        self.assertEqual((w, h), (round(cw * dpr), round(ch * dpr)))
+        def follows(ratio):
+            w, h, cw, ch, dpr = backing()
+            return dpr == ratio and abs(w - cw * ratio) <= 1 and abs(h - ch * ratio) <= 1
         scale = s.state()["ScaleRate"]
         s.driver.set_window_size(700, 500)
-        s.wait(lambda d: backing()[0] != w)
+        s.wait(lambda d: follows(1) and backing()[2] < 1000, message="the card did not follow the smaller window")
         self.assertLess(s.state()["ScaleRate"], scale)
         self.assertGreater(s.colour_counts(YELLOW)[0], 0)
-        s.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                 {"width": 600, "height": 400, "deviceScaleFactor": 2, "mobile": False})
+        # The ratio alone, at the same CSS size: as a window dragged onto a projector.
+        css = backing()[2:4]
         try:
-            s.wait(lambda d: backing()[4] == 2 and backing()[0] == round(backing()[2] * 2))
-            w2, h2, cw2, ch2, _ = backing()
-            self.assertEqual(h2, round(ch2 * 2))
-            self.assertAlmostEqual(s.state()["ScaleRate"], min(w2 / 775, h2 / 484), places=5)
-            self.assertGreater(s.colour_counts(YELLOW)[0], 0)
+            for ratio in (2, 1.5):
+                s.set_pixel_ratio(ratio)
+                s.wait(lambda d: backing()[4] == ratio, message=f"the page never saw the pixel ratio {ratio}")
+                s.wait(lambda d: follows(ratio), message=f"the card's backing size did not follow the ratio {ratio}")
+                w, h, cw, ch, _ = backing()
+                self.assertEqual([cw, ch], css, "the CSS size changed with the ratio")
+                self.assertAlmostEqual(s.state()["ScaleRate"], min(w / 775, h / 484), places=5)
+                self.assertGreater(s.colour_counts(YELLOW)[0], 0, f"no question drawn at the ratio {ratio}")
         finally:
-            s.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+            s.set_pixel_ratio(None)
             s.driver.set_window_size(1000, 700)
 
     def test_f11_and_the_control_toggle_full_screen(self):
@@ -343,6 +351,11 @@ return e.dataset.name;""")
                     s.keys(Keys.TAB)
                     seen.append(focused())
                 self.assertEqual(seen, order)
+                # Tab and Shift+Tab wrap round the dialog, never out to the page.
+                s.keys(Keys.TAB)
+                self.assertEqual(focused(), order[0], "Tab did not wrap to the first stop")
+                s.keys("Shift+Tab")
+                self.assertEqual(focused(), order[-1], "Shift+Tab did not wrap to the last stop")
                 s.keys(Keys.ESCAPE)
                 s.wait(lambda d: not s.is_open(dialog))
         # Choices and the focus stay as left; the clock's count label follows its pattern.
