@@ -27,6 +27,24 @@ def script_body(text):
     return re.sub(r"</(script)", r"<\\/\1", text, flags=re.IGNORECASE)
 
 
+def face_kind(path):
+    return "woff2" if path.endswith(".woff2") else "truetype"
+
+
+def font_face(src, kind):
+    """The face's @font-face rule, its source at the given URL."""
+    return ('@font-face { font-family: "NumbarioGothic"; font-style: normal; font-weight: normal;'
+            f' font-display: block; src: url({src}) format("{kind}"); }}\n')
+
+
+def face_rule(path):
+    with open(path, "rb") as f:
+        data = base64.b64encode(f.read()).decode("ascii")
+    kind = face_kind(path)
+    mime = "font/woff2" if kind == "woff2" else "font/ttf"
+    return font_face(f"data:{mime};base64,{data}", kind)
+
+
 def page_script(folder):
     """The page's script files in the order that order.txt gives, one script, strict throughout."""
     names = [n.strip() for n in read(os.path.join(folder, "order.txt")).splitlines() if n.strip()]
@@ -36,13 +54,25 @@ def page_script(folder):
     return "'use strict';\n" + "".join(f"\n// ---- {name}\n" + read(os.path.join(folder, name)) for name in names)
 
 
-def face_rule(path):
-    with open(path, "rb") as f:
-        data = base64.b64encode(f.read()).decode("ascii")
-    kind = "woff2" if path.endswith(".woff2") else "truetype"
-    mime = "font/woff2" if kind == "woff2" else "font/ttf"
-    return ('@font-face { font-family: "NumbarioGothic"; font-style: normal; font-weight: normal;'
-            f' font-display: block; src: url(data:{mime};base64,{data}) format("{kind}"); }}\n')
+def page_texts(page_dir):
+    """The page's index.html, style and script."""
+    page = read(os.path.join(page_dir, "index.html"))
+    style_path = os.path.join(page_dir, "style.css")
+    style = read(style_path) if os.path.exists(style_path) else ""
+    return page, style, page_script(os.path.join(page_dir, "js"))
+
+
+def picture_img(src):
+    return f'<img id="Image1" alt="ナンバリオ" width="370" height="200" src="{src}">'
+
+
+def fill(page, parts, optional=()):
+    """Puts each part in place of its <!-- @name --> marker; each one not optional must be there once."""
+    for name in parts:
+        count = page.count(f"<!-- @{name} -->")
+        if count > 1 or (count == 0 and name not in optional):
+            sys.exit(f"<!-- @{name} --> must appear exactly once in index.html")
+    return re.sub(r"<!-- @([a-z-]+) -->", lambda m: parts.get(m.group(1), m.group(0)), page)
 
 
 def main():
@@ -55,10 +85,7 @@ def main():
     ap.add_argument("--out", required=True)
     args = ap.parse_args()
 
-    page = read(os.path.join(args.page, "index.html"))
-    style_path = os.path.join(args.page, "style.css")
-    style = read(style_path) if os.path.exists(style_path) else ""
-    app = page_script(os.path.join(args.page, "js"))
+    page, style, app = page_texts(args.page)
     parts = {
         "style": "<style>\n" + face_rule(args.face) + style + "</style>",
         "module": "<script>\n" + script_body(read(args.module)) + "</script>",
@@ -68,17 +95,12 @@ def main():
     if args.picture:
         with open(args.picture, "rb") as f:
             png = base64.b64encode(f.read()).decode("ascii")
-        parts["version-picture"] = ('<img id="Image1" alt="ナンバリオ" width="370" height="200"'
-                                    f' src="data:image/png;base64,{png}">')
+        parts["version-picture"] = picture_img(f"data:image/png;base64,{png}")
         optional.add("version-picture")
     if args.notice:
         parts["font-notice"] = html.escape(read(args.notice).strip())
         optional.add("font-notice")
-    for name in parts:
-        count = page.count(f"<!-- @{name} -->")
-        if count > 1 or (count == 0 and name not in optional):
-            sys.exit(f"inline_page: <!-- @{name} --> must appear exactly once in index.html")
-    page = re.sub(r"<!-- @([a-z-]+) -->", lambda m: parts.get(m.group(1), m.group(0)), page)
+    page = fill(page, parts, optional)
     with open(args.out, "w", encoding="utf-8") as f:
         f.write(page)
 

@@ -1,0 +1,28 @@
+// The colour variables by name, and colours written as "#rrggbb".
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "drills/drill_state.h"
+
+namespace numbario {
+
+struct ColorSlot {
+  std::string_view name;  // the variable's name, as the dialogs' colour buttons give it
+  TColor DrillState::*member;
+};
+
+// The ten colour variables.
+std::span<const ColorSlot> ColorSlots();
+// The member of the variable `name`, or nullptr.
+TColor DrillState::*ColorSlotNamed(std::string_view name);
+
+// "#rrggbb" in lower case.
+std::string HexOfColor(TColor color);
+// "#rrggbb" or "rrggbb", either case; nothing for any other text.
+std::optional<TColor> ColorOfHex(std::string_view text);
+
+}  // namespace numbario

@@ -1,0 +1,368 @@
+// The eight setup dialogs, the version box and the main menu.
+#include "forms/forms.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "drills/dialog_ok.h"
+
+namespace numbario {
+
+namespace {
+
+using sv = std::string_view;
+
+template <std::size_t... N>
+constexpr auto Join(const std::array<ControlDesc, N>&... parts) {
+  std::array<ControlDesc, (N + ...)> out{};
+  std::size_t at = 0;
+  ((std::copy(parts.begin(), parts.end(), out.begin() + static_cast<std::ptrdiff_t>(at)), at += N), ...);
+  return out;
+}
+
+constexpr ControlDesc Group(sv name, Box box, sv caption) {
+  return {.kind = ControlKind::Group, .name = name, .box = box, .caption = caption};
+}
+
+constexpr ControlDesc Radios(sv name, Box box, sv caption, TextSource items, int columns) {
+  return {.kind = ControlKind::Radios, .name = name, .box = box, .caption = caption, .source = items,
+          .columns = columns};
+}
+
+constexpr ControlDesc ColorButton(sv name, Box box, sv caption, sv slot, sv swatch) {
+  return {.kind = ControlKind::ColorButton, .name = name, .parent = "rgColorOp", .box = box, .caption = caption,
+          .colorSlot = slot, .swatch = swatch};
+}
+
+constexpr ControlDesc Swatch(sv name, Box box, TColor design) {
+  return {.kind = ControlKind::Swatch, .name = name, .parent = "rgColorOp", .box = box, .design = design};
+}
+
+constexpr ControlDesc Note(Box box, sv text) {
+  return {.kind = ControlKind::Note, .name = "Label1", .box = box, .caption = text};
+}
+
+constexpr ControlDesc Ok(Box box) { return {.kind = ControlKind::OkButton, .name = "BitBtn1", .box = box, .caption = "OK"}; }
+
+constexpr ControlDesc Cancel(Box box) {
+  return {.kind = ControlKind::CancelButton, .name = "BitBtn2", .box = box, .caption = "キャンセル"};
+}
+
+constexpr ControlDesc RowBox(sv name, int row, Box box, sv caption) {
+  return {.kind = ControlKind::CheckBox, .name = name, .parent = "rgDan", .box = box, .caption = caption, .row = row};
+}
+
+// The count field with its label before it and the count label after it, both in the 17-pixel font.
+constexpr std::array<ControlDesc, 3> CountField(Box label, Box edit, Box after) {
+  return {{
+      {.kind = ControlKind::Label, .name = "Label2", .box = label, .caption = "出題数", .fontHeight = 17},
+      {.kind = ControlKind::CountEdit, .name = "edtQuestNum", .box = edit, .caption = "10", .maxLength = 3},
+      {.kind = ControlKind::Label, .name = "lbQuestNum", .box = after, .source = TextSource::CountLabel,
+       .fontHeight = 17},
+  }};
+}
+
+constexpr sv kShortNote = "問題数の上限は、問題の中身によって変わります。";
+constexpr sv kLongNote = "問題数の上限は、問題の中身によって変わります。出題数は最大40問となっています。";
+
+// The colour group of the dialogs that set the question text, answer text and screen colours.
+constexpr std::array<ControlDesc, 7> QuestionAnswerScreen(Box group) {
+  return {{
+      Group("rgColorOp", group, "色の設定"),
+      ColorButton("btnMColor", {8, 24, 113, 25}, "問題の文字の色", "MColor", "clMojiShape"),
+      Swatch("clMojiShape", {32, 56, 57, 25}, clYellow),
+      ColorButton("btnKColor", {8, 96, 113, 25}, "答えの文字の色", "KColor", "clKMShape"),
+      Swatch("clKMShape", {32, 128, 57, 25}, clLime),
+      ColorButton("btnBColor", {8, 168, 113, 25}, "ｽｸﾘｰﾝの色", "BColor", "clBackShape"),
+      Swatch("clBackShape", {32, 200, 57, 25}, clBlack),
+  }};
+}
+
+// --- 1から10までの数 ---------------------------------------------------------------------------
+// No question text: the first button sets the answer colour, the third the dots.
+constexpr auto kNumControls = std::to_array<ControlDesc>({
+    Group("rgColorOp", {8, 16, 129, 233}, "色の設定"),
+    ColorButton("btnMColor", {8, 24, 113, 25}, "答えの文字の色", "KColor", "clMojiShape"),
+    Swatch("clMojiShape", {32, 56, 57, 25}, clLime),
+    ColorButton("btnBColor", {8, 96, 113, 25}, "ｽｸﾘｰﾝの色", "BColor", "clBackShape"),
+    Swatch("clBackShape", {32, 128, 57, 25}, clBlack),
+    ColorButton("Button1", {8, 168, 113, 25}, "円の色", "CircleColor", "clCircleShape"),
+    Swatch("clCircleShape", {32, 200, 57, 25}, clAqua),
+    Radios("rgQuestOp", {152, 16, 145, 153}, "問題パターンの設定", TextSource::PatternItems, 1),
+    Radios("rgRandom", {152, 192, 145, 57}, "ﾗﾝﾀﾞﾑの指定", TextSource::OrderItems, 2),
+    Note({8, 256, 284, 34}, kShortNote),
+    Ok({84, 296, 101, 25}),
+    Cancel({200, 296, 97, 25}),
+});
+constexpr sv kNumTabs[] = {"btnMColor", "btnBColor", "Button1", "BitBtn1", "BitBtn2", "rgQuestOp", "rgRandom"};
+
+// --- いくつといくつ ------------------------------------------------------------------------------
+constexpr auto kWhatControls = Join(QuestionAnswerScreen({8, 16, 129, 233}), std::to_array<ControlDesc>({
+    Radios("rgQuestOp", {152, 16, 241, 193}, "問題パターンの設定", TextSource::PatternItems, 2),
+    Radios("rgRandom", {152, 216, 241, 33}, "ﾗﾝﾀﾞﾑの指定", TextSource::OrderItems, 2),
+    Note({16, 256, 321, 17}, kShortNote),
+    Ok({188, 280, 93, 25}),
+    Cancel({296, 280, 97, 25}),
+}));
+// Inside the colour group the screen button comes before the answer button.
+constexpr sv kWhatTabs[] = {"btnMColor", "btnBColor", "btnKColor", "BitBtn1", "BitBtn2", "rgQuestOp", "rgRandom"};
+
+// --- the three calculation dialogs ------------------------------------------------------------
+constexpr auto CalcControls(Box patterns, Box note, Box label, Box edit, Box after, Box ok, Box cancel) {
+  return Join(QuestionAnswerScreen({8, 16, 129, 233}), std::to_array<ControlDesc>({
+      Radios("rgQuestOp", patterns, "計算パターンの設定", TextSource::PatternItems, 2),
+      Note(note, kLongNote),
+  }), CountField(label, edit, after), std::to_array<ControlDesc>({Ok(ok), Cancel(cancel)}));
+}
+
+constexpr auto kAddControls = CalcControls({152, 16, 425, 233}, {24, 264, 544, 17}, {25, 290, 51, 18},
+                                           {80, 288, 25, 23}, {109, 290, 74, 18}, {348, 288, 101, 25},
+                                           {464, 288, 97, 25});
+constexpr auto kSubControls = CalcControls({152, 16, 433, 233}, {16, 256, 544, 17}, {17, 282, 51, 18},
+                                           {72, 280, 25, 23}, {101, 282, 74, 18}, {372, 280, 93, 25},
+                                           {480, 280, 97, 25});
+constexpr auto kThreeControls = CalcControls({144, 16, 521, 233}, {16, 256, 544, 17}, {17, 282, 51, 18},
+                                             {72, 280, 25, 23}, {101, 282, 74, 18}, {444, 280, 101, 25},
+                                             {560, 280, 97, 25});
+constexpr sv kCountFirstTabs[] = {"edtQuestNum", "btnMColor", "btnBColor", "btnKColor",
+                                  "BitBtn1",     "BitBtn2",   "rgQuestOp"};
+constexpr sv kThreeTabs[] = {"rgQuestOp", "edtQuestNum", "BitBtn1", "BitBtn2", "btnMColor", "btnBColor", "btnKColor"};
+
+// --- 時計の設定 ----------------------------------------------------------------------------------
+// Seven rows of a button with a square swatch to its right. The count label is as wide as the
+// widest of its labels; OK, designed at {164, 280, 85, 25}, gives way to it on its left and keeps
+// its right edge.
+constexpr auto kClockControls = Join(std::to_array<ControlDesc>({
+    Group("rgColorOp", {16, 16, 137, 249}, "色の設定"),
+    ColorButton("btnLHColor", {16, 24, 81, 25}, "長針の色", "LHColor", "lhShape"),
+    Swatch("lhShape", {104, 24, 25, 25}, clRed),
+    ColorButton("btnSHColor", {16, 56, 81, 25}, "短針の色", "SHColor", "shShape"),
+    Swatch("shShape", {104, 56, 25, 25}, clBlack),
+    ColorButton("btnMojiColor", {16, 88, 81, 25}, "文字の色", "ClkMojiColor", "mojiShape"),
+    Swatch("mojiShape", {104, 88, 25, 25}, clGreen),
+    ColorButton("Button1", {16, 120, 81, 25}, "時計枠の色", "ClkWakuColor", "wakuShape"),
+    Swatch("wakuShape", {104, 120, 25, 25}, clBlack),
+    ColorButton("btnClkColor", {16, 152, 81, 25}, "時計板の色", "ClkBoardColor", "brdShape"),
+    Swatch("brdShape", {104, 152, 25, 25}, clWhite),
+    ColorButton("btnSColor", {16, 184, 81, 25}, "ｽｸﾘｰﾝの色", "ClkScreenColor", "srnShape"),
+    Swatch("srnShape", {104, 184, 25, 25}, clBlack),
+    ColorButton("Button2", {16, 216, 75, 25}, "答えの色", "KColor", "ansShape"),
+    Swatch("ansShape", {104, 216, 25, 25}, clYellow),
+    Note({176, 24, 161, 68}, kLongNote),
+    Radios("rgQuestOp", {176, 96, 161, 169}, "問題の設定", TextSource::PatternItems, 1),
+}), CountField({9, 282, 51, 18}, {64, 280, 25, 23}, {93, 282, 85, 18}), std::to_array<ControlDesc>({
+    Ok({182, 280, 67, 25}),
+    Cancel({256, 280, 97, 25}),
+}));
+// The frame colour comes after the screen colour.
+constexpr sv kClockTabs[] = {"edtQuestNum", "btnLHColor", "btnSHColor", "btnMojiColor", "btnClkColor", "btnSColor",
+                             "Button1",     "Button2",    "rgQuestOp",  "BitBtn1",      "BitBtn2"};
+
+// --- 九九 and わり算九九 -------------------------------------------------------------------------
+constexpr auto RangeBoxes(Box group, sv caption) {
+  return std::to_array<ControlDesc>({
+      Group("gbJousu", group, caption),
+      {.kind = ControlKind::CheckBox, .name = "cbJ0", .parent = "gbJousu", .box = {8, 16, 73, 17},
+       .caption = "０を入れる"},
+      {.kind = ControlKind::CheckBox, .name = "cbJ10", .parent = "gbJousu", .box = {120, 16, 79, 17},
+       .caption = "10を入れる"},
+  });
+}
+
+// Row boxes are listed in their tab order: rows 1 to 9, then 0, then 10.
+constexpr auto kTimesControls = Join(QuestionAnswerScreen({8, 8, 129, 241}), std::to_array<ControlDesc>({
+    Group("rgDan", {152, 8, 201, 113}, "段の設定"),
+    RowBox("cb1", 1, {8, 40, 50, 17}, "１の段"),
+    RowBox("cb2", 2, {8, 64, 52, 17}, "２の段"),
+    RowBox("cb3", 3, {8, 88, 51, 17}, "３の段"),
+    RowBox("cb4", 4, {72, 16, 52, 17}, "４の段"),
+    RowBox("cb5", 5, {72, 40, 52, 17}, "５の段"),
+    RowBox("cb6", 6, {72, 64, 52, 17}, "６の段"),
+    RowBox("cb7", 7, {72, 88, 51, 17}, "７の段"),
+    RowBox("cb8", 8, {136, 16, 52, 17}, "８の段"),
+    RowBox("cb9", 9, {136, 40, 52, 17}, "９の段"),
+    RowBox("cb0", 0, {8, 16, 52, 17}, "０の段"),
+    RowBox("cb10", 10, {136, 64, 59, 17}, "10の段"),
+}), RangeBoxes({152, 128, 201, 41}, "乗数の設定"), std::to_array<ControlDesc>({
+    Radios("rgRandom", {152, 176, 201, 41}, "ﾗﾝﾀﾞﾑの指定", TextSource::OrderItems, 2),
+    Ok({156, 226, 85, 25}),
+    Cancel({256, 226, 89, 25}),
+}));
+constexpr sv kTimesTabs[] = {"btnMColor", "btnBColor", "btnKColor", "rgRandom", "BitBtn1", "BitBtn2",
+                             "cb1",       "cb2",       "cb3",       "cb4",      "cb5",     "cb6",
+                             "cb7",       "cb8",       "cb9",       "cb0",      "cb10",    "cbJ10",
+                             "cbJ0"};
+
+// Division has no row 0.
+constexpr auto kDivideControls = Join(QuestionAnswerScreen({8, 8, 129, 249}), std::to_array<ControlDesc>({
+    Group("rgDan", {152, 16, 201, 113}, "段の設定"),
+    RowBox("cb1", 1, {8, 16, 57, 17}, "１の段"),
+    RowBox("cb2", 2, {8, 40, 57, 17}, "２の段"),
+    RowBox("cb3", 3, {8, 64, 57, 17}, "３の段"),
+    RowBox("cb4", 4, {8, 88, 52, 17}, "４の段"),
+    RowBox("cb5", 5, {72, 16, 52, 17}, "５の段"),
+    RowBox("cb6", 6, {72, 40, 52, 17}, "６の段"),
+    RowBox("cb7", 7, {72, 64, 51, 17}, "７の段"),
+    RowBox("cb8", 8, {72, 88, 52, 17}, "８の段"),
+    RowBox("cb9", 9, {136, 16, 52, 17}, "９の段"),
+    RowBox("cb10", 10, {136, 40, 59, 17}, "10の段"),
+}), RangeBoxes({152, 136, 201, 41}, "商の設定"), std::to_array<ControlDesc>({
+    Radios("rgRandom", {152, 184, 201, 41}, "ﾗﾝﾀﾞﾑの指定", TextSource::OrderItems, 2),
+    Ok({156, 234, 85, 25}),
+    Cancel({256, 234, 89, 25}),
+}));
+constexpr sv kDivideTabs[] = {"btnMColor", "btnBColor", "btnKColor", "rgRandom", "BitBtn1", "BitBtn2", "cb1",
+                              "cb2",       "cb3",       "cb4",       "cb5",      "cb6",     "cb7",     "cb8",
+                              "cb9",       "cb10",      "cbJ10",     "cbJ0"};
+
+// Where the first tab stop is a colour button, the dialog opens with the focus on OK.
+constexpr FormDesc kSetupForms[] = {
+    {"frmNumOption", kNumbersKind, "1から10までの数", 307, 329, 15, false, kNumControls, kNumTabs, "BitBtn1"},
+    {"frmWhatOption", kWhatKind, "いくつといくつの設定", 402, 312, 15, false, kWhatControls, kWhatTabs, "BitBtn1"},
+    {"frmP2Option", kAddKind, "2つの数のたし算の設定", 585, 323, 15, false, kAddControls, kCountFirstTabs,
+     "edtQuestNum"},
+    {"frmM2Option", kSubKind, "2つの数のひき算の設定", 593, 310, 15, false, kSubControls, kCountFirstTabs,
+     "edtQuestNum"},
+    {"frm3Option", kThreeKind, "3つの数の計算設定", 673, 311, 15, false, kThreeControls, kThreeTabs, "rgQuestOp"},
+    {"frmClockOption", kClockKind, "時計の設定", 361, 315, 15, false, kClockControls, kClockTabs, "edtQuestNum"},
+    {"frm99Option", kTimesKind, "九九の設定", 359, 258, 12, false, kTimesControls, kTimesTabs, "BitBtn1"},
+    // Resizable: the client area of an outer size of 366 x 295 with a 4-pixel sizing frame and a
+    // 25-pixel caption bar.
+    {"frmW99Option", kDivideKind, "わり算九九の設定", 358, 262, 12, true, kDivideControls, kDivideTabs, "BitBtn1"},
+};
+
+// --- ﾊﾞｰｼﾞｮﾝ情報 --------------------------------------------------------------------------------
+constexpr ControlDesc kVersionControls[] = {
+    {.kind = ControlKind::Bevel, .name = "Bevel1", .box = {4, 4, 377, 209}},
+    {.kind = ControlKind::Image, .name = "Image1", .box = {8, 8, 370, 200}},
+    {.kind = ControlKind::Panel, .name = "Bevel2", .box = {8, 216, 369, 25}},
+    {.kind = ControlKind::OkButton, .name = "OKBtn", .box = {151, 253, 94, 31}, .caption = "OK"},
+};
+constexpr sv kVersionTabs[] = {"OKBtn"};
+constexpr FormDesc kVersionForm = {"OkDlg", 0, "ﾊﾞｰｼﾞｮﾝ情報", 388, 290, 15, false, kVersionControls, kVersionTabs,
+                                   "OKBtn"};
+
+constexpr MenuEntry kMainMenu[] = {
+    {"FileMenu", "", "ﾌｧｲﾙ(&F)", MenuAction::Submenu, ""},
+    {"SettingMenu", "FileMenu", "設定", MenuAction::Submenu, ""},
+    {"N1101", "SettingMenu", "1から10までの数", MenuAction::OpenForm, "frmNumOption"},
+    {"N3", "SettingMenu", "いくつといくつ", MenuAction::OpenForm, "frmWhatOption"},
+    {"N21", "SettingMenu", "2つの数のたし算", MenuAction::OpenForm, "frmP2Option"},
+    {"N2", "SettingMenu", "２つの数のひき算", MenuAction::OpenForm, "frmM2Option"},
+    {"N4", "SettingMenu", "３つの数の計算", MenuAction::OpenForm, "frm3Option"},
+    {"N5", "SettingMenu", "時計の読み方", MenuAction::OpenForm, "frmClockOption"},
+    {"N7", "SettingMenu", "九九", MenuAction::OpenForm, "frm99Option"},
+    {"w1", "SettingMenu", "わり算九九", MenuAction::OpenForm, "frmW99Option"},
+    {"N1", "FileMenu", "-", MenuAction::Separator, ""},
+    {"ExitMenu", "FileMenu", "終了(&X)", MenuAction::Exit, ""},
+    {"Help1", "", "ﾍﾙﾌﾟ(&H)", MenuAction::Submenu, ""},
+    {"N6", "Help1", "ﾊﾞｰｼﾞｮﾝ情報", MenuAction::OpenForm, "OkDlg"},
+};
+
+constexpr sv kOrderCaptions[] = {"なし", "あり"};
+
+}  // namespace
+
+std::span<const FormDesc> SetupForms() { return kSetupForms; }
+
+const FormDesc* FormOfKind(std::int32_t kind) {
+  for (const FormDesc& form : kSetupForms) {
+    if (form.kind == kind) return &form;
+  }
+  return nullptr;
+}
+
+const FormDesc* FormNamed(std::string_view name) {
+  if (name == kVersionForm.name) return &kVersionForm;
+  for (const FormDesc& form : kSetupForms) {
+    if (form.name == name) return &form;
+  }
+  return nullptr;
+}
+
+const FormDesc& VersionForm() { return kVersionForm; }
+
+const ControlDesc* FindControl(const FormDesc& form, std::string_view name) {
+  for (const ControlDesc& control : form.controls) {
+    if (control.name == name) return &control;
+  }
+  return nullptr;
+}
+
+std::span<const std::string_view> OrderCaptions() { return kOrderCaptions; }
+
+std::vector<std::string> ItemsOf(const FormDesc& form, const ControlDesc& control) {
+  switch (control.source) {
+    case TextSource::PatternItems: return PatternCaptions(form.kind);
+    case TextSource::OrderItems: return {std::begin(kOrderCaptions), std::end(kOrderCaptions)};
+    default: return {};
+  }
+}
+
+std::string TextOf(const FormDesc& form, const ControlDesc& control) {
+  if (control.source == TextSource::CountLabel) return CountLabel(form.kind, 0);
+  return std::string(control.caption);
+}
+
+std::span<const MenuEntry> MainMenu() { return kMainMenu; }
+
+char AccessKey(std::string_view caption) {
+  const std::size_t at = caption.find('&');
+  if (at == std::string_view::npos || at + 1 >= caption.size()) return 0;
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[at + 1])));
+}
+
+std::string WithoutAccessMarker(std::string_view caption) {
+  std::string out(caption);
+  const std::size_t at = out.find('&');
+  if (at != std::string::npos) out.erase(at, 1);
+  return out;
+}
+
+std::vector<Box> ArrangeItems(int groupWidth, int groupHeight, int columns, std::span<const int> needs,
+                              int lineHeight) {
+  std::vector<Box> boxes(needs.size());
+  if (needs.empty()) return boxes;
+  columns = std::max(1, columns);
+  const int n = static_cast<int>(needs.size());
+  const int perColumn = (n + columns - 1) / columns;
+  constexpr int kLeft = 8;
+  constexpr int kRight = 2;
+  const int inner = groupWidth - kLeft - kRight;
+  std::vector<int> widths(static_cast<std::size_t>(columns), inner / columns);
+  std::vector<int> widest(static_cast<std::size_t>(columns), 0);
+  for (int i = 0; i < n; ++i) {
+    int& w = widest[static_cast<std::size_t>(i / perColumn)];
+    w = std::max(w, needs[static_cast<std::size_t>(i)]);
+  }
+  int left = kLeft;
+  bool even = true;
+  for (std::size_t k = 0; k < widest.size(); ++k) even = even && widest[k] <= widths[k];
+  if (!even) {
+    int total = 0;
+    for (const int w : widest) total += w;
+    const int spare = std::max(0, inner - total) / columns;
+    for (std::size_t k = 0; k < widest.size(); ++k) widths[k] = widest[k] + spare;
+    left = std::max(3, kLeft - std::max(0, total - inner));
+  }
+  const int room = groupHeight - lineHeight - 5;
+  int rowHeight = room / perColumn;
+  int top = lineHeight + 1 + (room % perColumn) / 2;
+  if (rowHeight < lineHeight) {
+    rowHeight = lineHeight;
+    top = std::max(0, groupHeight - kRight - perColumn * lineHeight);
+  }
+  int x = left;
+  for (int k = 0; k < columns; ++k) {
+    for (int row = 0; row < perColumn; ++row) {
+      const int i = k * perColumn + row;
+      if (i >= n) break;
+      boxes[static_cast<std::size_t>(i)] = {x, row * rowHeight + top, widths[static_cast<std::size_t>(k)], rowHeight};
+    }
+    x += widths[static_cast<std::size_t>(k)];
+  }
+  return boxes;
+}
+
+}  // namespace numbario

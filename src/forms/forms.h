@@ -1,0 +1,140 @@
+// The windows of the program as data, with no toolkit: the eight setup dialogs, the version box and
+// the main menu. The desktop and the browser page both build their widgets from this.
+//
+// Shape of the description:
+// - A form has a name (the object name, also the page's dialog id), its drill's CardKind (0 for
+//   the version box), caption, client size and font height (character height in pixels), whether
+//   the user may resize it, its controls, its tab order and the control that has the focus first.
+// - Controls come parents first. A control's parent is a group's name, or empty for the client area;
+//   its box is in the parent's coordinates. A caption, item list or count label comes from `source`.
+// - The tab order lists the stops from first to last. A radio group is one stop (its checked item
+//   takes the focus); a plain group is no stop, its controls are.
+// - Boxes are final: labels, the red notes and the row check boxes are sized to hold their captions
+//   in the IPAPGothic face at their font size, and nothing grows them after building.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drills/drill_state.h"
+
+namespace numbario {
+
+// A rectangle in pixels: left, top, width, height.
+struct Box {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+  friend bool operator==(const Box&, const Box&) = default;
+};
+
+enum class ControlKind {
+  Group,         // a captioned frame holding other controls
+  Radios,        // a captioned group of radio items with one item index
+  ColorButton,   // a push button that chooses the colour of `colorSlot` and shows it in `swatch`
+  Swatch,        // a framed rectangle filled with a colour, `design` until the dialog first syncs
+  Label,         // one line of text
+  Note,          // red, word-wrapped text
+  CountEdit,     // the count field: `caption` is its first text, `maxLength` its longest
+  CheckBox,      // `row` is the table row it ticks, -1 for other boxes
+  OkButton,      // the default button: Enter clicks it unless another push button has the focus
+  CancelButton,  // Esc clicks it
+  Bevel,         // a sunken frame drawn around other controls
+  Panel,         // a sunken panel
+  Image,         // the version box's picture
+};
+
+// Where the text of a control comes from.
+enum class TextSource {
+  Caption,       // `caption` itself
+  PatternItems,  // radio items: PatternCaptions(form kind)
+  OrderItems,    // radio items: OrderCaptions()
+  CountLabel,    // text: CountLabel(form kind, 0), the first pattern's label
+};
+
+struct ControlDesc {
+  ControlKind kind = ControlKind::Label;
+  std::string_view name{};
+  std::string_view parent{};  // a group's name; empty for the client area
+  Box box{};
+  std::string_view caption{};
+  TextSource source = TextSource::Caption;
+  int columns = 0;              // Radios: columns of items
+  std::string_view colorSlot{};   // ColorButton: a name of ColorSlots()
+  std::string_view swatch{};      // ColorButton: the swatch's name
+  TColor design = 0;            // Swatch
+  int fontHeight = 0;           // character height where it differs from the form's; 0 otherwise
+  int row = -1;                 // CheckBox of a table row: 0..10
+  int maxLength = 0;            // CountEdit
+};
+
+struct FormDesc {
+  std::string_view name{};
+  std::int32_t kind = 0;  // the CardKind its OK starts; 0 for the version box
+  std::string_view caption{};
+  int clientWidth = 0;
+  int clientHeight = 0;
+  int fontHeight = 0;
+  bool resizable = false;  // with minimise and maximise boxes; the controls keep their places
+  std::span<const ControlDesc> controls{};
+  std::span<const std::string_view> tabOrder{};
+  std::string_view firstFocus{};  // the control focused when the form first opens
+};
+
+// The eight setup dialogs in the order of the menu.
+std::span<const FormDesc> SetupForms();
+// The setup dialog of drill `kind` (1..8), or nullptr.
+const FormDesc* FormOfKind(std::int32_t kind);
+// A setup dialog or the version box by its name, or nullptr.
+const FormDesc* FormNamed(std::string_view name);
+// The version box.
+const FormDesc& VersionForm();
+
+// The control `name` of `form`, or nullptr.
+const ControlDesc* FindControl(const FormDesc& form, std::string_view name);
+
+// The items of the order choice: ascending, shuffled.
+std::span<const std::string_view> OrderCaptions();
+// The radio items of a Radios control.
+std::vector<std::string> ItemsOf(const FormDesc& form, const ControlDesc& control);
+// The text a control shows first (its caption or the label its source gives).
+std::string TextOf(const FormDesc& form, const ControlDesc& control);
+
+enum class MenuAction {
+  Submenu,    // opens the entries whose parent it is
+  OpenForm,   // shows `form` modally
+  Separator,
+  Exit,       // ends the program
+};
+
+struct MenuEntry {
+  std::string_view name{};
+  std::string_view parent{};   // empty for the menu bar
+  std::string_view caption{};  // "&" marks the access key
+  MenuAction action = MenuAction::OpenForm;
+  std::string_view form{};     // OpenForm: a form's name
+};
+
+// The main menu from top to bottom, parents before their entries.
+std::span<const MenuEntry> MainMenu();
+
+// The access key a caption marks with "&" (upper case), or 0 when none.
+char AccessKey(std::string_view caption);
+// The caption without its "&".
+std::string WithoutAccessMarker(std::string_view caption);
+
+// Boxes of `needs.size()` radio items inside a group of `groupWidth` x `groupHeight` whose caption
+// line and item lines are `lineHeight` pixels high; `needs` are the widths each item needs for its
+// mark and text. Items fill the first column top to bottom, then the next. Columns share the width
+// evenly unless an item would not fit: then each column gets what its widest item needs plus an
+// even share of what is left, and when even that is too little the items start nearer the left
+// frame. Rows share the height below the caption but never get less than a line: a group too short
+// for its rows lifts them into the caption's line. Boxes are in the group's coordinates.
+std::vector<Box> ArrangeItems(int groupWidth, int groupHeight, int columns, std::span<const int> needs,
+                              int lineHeight);
+
+}  // namespace numbario
