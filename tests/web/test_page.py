@@ -274,9 +274,9 @@ class PageTest(unittest.TestCase):
         # Mouse: a click opens a menu, moving to the other one and clicking keeps that open,
         # a press on the card only closes the menu.
         s.click("#FileMenu")
-        self.assertEqual(shown(), ["ﾌｧｲﾙ"])
+        self.assertEqual(shown(), ["ﾌｧｲﾙ(F)"])
         s.click("#Help1")
-        self.assertEqual(shown(), ["ﾍﾙﾌﾟ"])
+        self.assertEqual(shown(), ["ﾍﾙﾌﾟ(H)"])
         s.click("#Help1")
         self.assertEqual(shown(), [])
         s.click("#FileMenu")
@@ -284,7 +284,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(shown(), [])
         s.click("#FileMenu")
         s.click("#SettingMenu")
-        self.assertEqual(shown(), ["ﾌｧｲﾙ", "設定"])
+        self.assertEqual(shown(), ["ﾌｧｲﾙ(F)", "設定"])
         s.keys("Escape", "Escape", "Escape")
         self.assertEqual(shown(), [])
         self.assertEqual(s.state()["CardKind"], 0)
@@ -316,37 +316,38 @@ class PageTest(unittest.TestCase):
     def test_dialog_tab_order_focus_and_kept_choices(self):
         s = self.s
         colours = ["btnMColor", "btnBColor", "btnKColor"]
-        tab_orders = {  # the stops from the first focus on; a radio group is one stop
-            "frmNumOption": ["btnMColor", "btnBColor", "Button1", "BitBtn1", "BitBtn2", "rgQuestOp", "rgRandom"],
-            "frmWhatOption": colours + ["BitBtn1", "BitBtn2", "rgQuestOp", "rgRandom"],
-            "frmP2Option": ["edtQuestNum"] + colours + ["BitBtn1", "BitBtn2", "rgQuestOp"],
-            "frmM2Option": ["edtQuestNum"] + colours + ["BitBtn1", "BitBtn2", "rgQuestOp"],
-            "frm3Option": ["rgQuestOp", "edtQuestNum", "BitBtn1", "BitBtn2"] + colours,
-            "frmClockOption": ["edtQuestNum", "btnLHColor", "btnSHColor", "btnMojiColor", "btnClkColor", "btnSColor",
-                               "Button1", "Button2", "rgQuestOp", "BitBtn1", "BitBtn2"],
-            "frm99Option": colours + ["rgRandom", "BitBtn1", "BitBtn2"] + [f"cb{r}" for r in (1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 10)]
-            + ["cbJ10", "cbJ0"],
-            "frmW99Option": colours + ["rgRandom", "BitBtn1", "BitBtn2"] + [f"cb{r}" for r in range(1, 11)]
-            + ["cbJ10", "cbJ0"],
+        # The first focus, and the stops Tab visits in order, round to the first; a radio group is one stop.
+        tab_orders = {
+            "frmNumOption": ("BitBtn1", ["btnMColor", "btnBColor", "Button1", "BitBtn1", "BitBtn2", "rgQuestOp",
+                                         "rgRandom"]),
+            "frmWhatOption": ("BitBtn1", colours + ["BitBtn1", "BitBtn2", "rgQuestOp", "rgRandom"]),
+            "frmP2Option": ("edtQuestNum", ["edtQuestNum"] + colours + ["BitBtn1", "BitBtn2", "rgQuestOp"]),
+            "frmM2Option": ("edtQuestNum", ["edtQuestNum"] + colours + ["BitBtn1", "BitBtn2", "rgQuestOp"]),
+            "frm3Option": ("rgQuestOp", ["rgQuestOp", "edtQuestNum", "BitBtn1", "BitBtn2"] + colours),
+            "frmClockOption": ("edtQuestNum", ["edtQuestNum", "btnLHColor", "btnSHColor", "btnMojiColor", "btnClkColor",
+                                               "btnSColor", "Button1", "Button2", "rgQuestOp", "BitBtn1", "BitBtn2"]),
+            "frm99Option": ("BitBtn1", colours + ["rgRandom", "BitBtn1", "BitBtn2"]
+                            + [f"cb{r}" for r in (1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 10)] + ["cbJ10", "cbJ0"]),
+            "frmW99Option": ("BitBtn1", colours + ["rgRandom", "BitBtn1", "BitBtn2"] + [f"cb{r}" for r in range(1, 11)]
+                             + ["cbJ10", "cbJ0"]),
         }
         focused = lambda: s.js("""
 const e = document.activeElement;
 if (e.dataset.row !== undefined) return 'cb' + e.dataset.row;
 if (e.type === 'radio') return e.closest('[data-name]').dataset.name;
 return e.dataset.name;""")
-        for dialog, order in tab_orders.items():
+        for dialog, (first, order) in tab_orders.items():
             with self.subTest(dialog=dialog):
                 s.open_from_menu(dialog)
+                # Tab goes round the dialog's own stops and wraps, never out to the page; Shift+Tab goes back.
+                at = order.index(first)
                 seen = [focused()]
-                for _ in order[1:]:
+                for _ in order:
                     s.keys("Tab")
                     seen.append(focused())
-                self.assertEqual(seen, order)
-                # Tab and Shift+Tab wrap round the dialog, never out to the page.
-                s.keys("Tab")
-                self.assertEqual(focused(), order[0], "Tab did not wrap to the first stop")
+                self.assertEqual(seen, order[at:] + order[:at + 1])
                 s.keys("Shift+Tab")
-                self.assertEqual(focused(), order[-1], "Shift+Tab did not wrap to the last stop")
+                self.assertEqual(focused(), order[at - 1], "Shift+Tab did not go back round")
                 s.keys("Escape")
                 s.wait(lambda: not s.is_open(dialog))
         # Choices and the focus stay as left; the clock's count label follows its pattern.

@@ -1,6 +1,6 @@
-// The dialogs: shown modally over the card, each with a close box that cancels, Tab kept inside,
-// and the setup dialogs bound to the WebApp.
-function dialogBox(app, card) {
+// The dialogs over the card: shown modally, a close box that cancels, Tab going round the stops the
+// description lists, and the setup dialogs' colours, choices, OK and Cancel bound to the WebApp.
+function dialogBox(app, built, card) {
   const errorBox = document.getElementById('errorBox');
   const controllers = new Map();
   const openDialog = () => document.querySelector('dialog[open]');
@@ -19,24 +19,22 @@ function dialogBox(app, card) {
     if (d) fitDialog(d);
   });
 
-  // The stops Tab visits, in order; a radio group is one stop, at its chosen item.
-  function tabStops(d) {
-    return [...d.querySelectorAll('button, input, select, textarea, [tabindex]')].filter((el) =>
-      el.tabIndex >= 0 && !el.disabled && el.getClientRects().length > 0 &&
-      !(el.type === 'radio' && !el.checked));
+  // The element that takes the focus for a stop: a radio group's chosen item.
+  function stopElement(d, name) {
+    const el = d.querySelector(`[data-name="${name}"]`);
+    return el && el.matches('fieldset') ? el.querySelector('input:checked') || el.querySelector('input') : el;
   }
-  // Tab and Shift+Tab go round the dialog's own stops and never leave it.
-  function wrapTab(d, e) {
-    if (e.key !== 'Tab' || e.ctrlKey || e.altKey || e.metaKey) return;
-    const stops = tabStops(d);
-    if (stops.length === 0) return;
-    const t = e.target;
-    const at = stops.findIndex((el) => el === t || (t.type === 'radio' && el.type === 'radio' && el.name === t.name));
-    const last = stops.length - 1;
-    if (e.shiftKey ? at <= 0 : at === last || at < 0) {
-      e.preventDefault();
-      stops[e.shiftKey ? last : 0].focus();
-    }
+  const stopName = (d, el) => {
+    const named = el && el.closest('[data-name]');
+    return named && d.contains(named) ? named.dataset.name : null;
+  };
+  // Tab and Shift+Tab go round the dialog's stops in its own order and never leave it.
+  function tabKey(d, order, e) {
+    if (e.key !== 'Tab' || e.ctrlKey || e.altKey || e.metaKey || order.length === 0) return;
+    e.preventDefault();
+    const at = order.indexOf(stopName(d, e.target));
+    const next = at < 0 ? (e.shiftKey ? order.length - 1 : 0) : (at + (e.shiftKey ? order.length - 1 : 1)) % order.length;
+    stopElement(d, order[next]).focus();
   }
 
   function addCloseBox(d, close) {
@@ -52,14 +50,13 @@ function dialogBox(app, card) {
 
   function show(d) {
     const c = controllers.get(d);
-    if (c) c.activate();
+    c.activate();
     fitDialog(d);
     d.showModal();
-    if (c) c.focus();
+    c.focus();
   }
   function close(d) {
-    const c = controllers.get(d);
-    if (c && c.remember) c.remember();
+    controllers.get(d).remember();
     d.close();
     card.focus();
   }
@@ -82,60 +79,90 @@ function dialogBox(app, card) {
       ok.focus();
     });
   }
-  errorBox.addEventListener('keydown', (e) => wrapTab(errorBox, e));
-
-  function fillRadios(group, name, captions) {
-    const items = document.createElement('div');
-    items.className = 'items';
-    const columns = Number(group.dataset.columns) || 1;
-    items.style.setProperty('--cols', columns);
-    items.style.setProperty('--rows', Math.ceil(captions.length / columns));
-    captions.forEach((caption, i) => {
-      const label = document.createElement('label');
-      const radio = document.createElement('input');
-      radio.type = 'radio';
-      radio.name = name;
-      radio.value = String(i);
-      radio.checked = i === 0;
-      label.append(radio, caption);
-      items.append(label);
-    });
-    group.append(items);
-  }
+  errorBox.addEventListener('keydown', (e) => tabKey(errorBox, ['OK'], e));
 
   const itemIndex = (group) => Number(group.querySelector('input:checked').value);
 
-  function bindSetupDialog(d) {
-    const kind = Number(d.dataset.kind);
+  // A dialog's common part: OK, Cancel, Enter, Esc, the close box, Tab and where the focus starts.
+  function bindDialog({ form, dialog: d }, ok, cancel, busy) {
     const named = (name) => d.querySelector(`[data-name="${name}"]`);
-    for (const group of d.querySelectorAll('.radios')) {
-      const captions = group.dataset.items ? group.dataset.items.split(',') : Array.from(app.patterns(kind));
-      fillRadios(group, `${d.id}-${group.dataset.name}`, captions);
+    for (const c of form.controls) {
+      if (c.kind === 'OkButton') named(c.name).addEventListener('click', ok);
+      if (c.kind === 'CancelButton') named(c.name).addEventListener('click', cancel);
     }
-    const count = named('edtQuestNum');
-    const questOp = named('rgQuestOp');
-    const order = named('rgRandom');
-    const rows = [...d.querySelectorAll('input[data-row]')].sort((a, b) => a.dataset.row - b.dataset.row);
-    const countLabel = named('lbQuestNum');
-    if (countLabel) {
-      const relabel = () => { countLabel.textContent = app.countLabel(kind, itemIndex(questOp)); };
-      relabel();
-      questOp.addEventListener('change', relabel);
+    addCloseBox(d, cancel);
+    d.addEventListener('cancel', (e) => {
+      e.preventDefault();
+      cancel();
+    });
+    // Enter is OK unless a button has the focus (which Enter then clicks); Esc is Cancel. A key the
+    // dialog used goes no further: the card behind it never sees it.
+    d.addEventListener('keydown', (e) => {
+      if (e.isComposing || busy()) return;
+      if (e.key === 'Escape') {
+        e.preventDefault();
+        e.stopPropagation();
+        cancel();
+      } else if (e.key === 'Enter' && !(e.target instanceof HTMLButtonElement)) {
+        e.preventDefault();
+        e.stopPropagation();
+        ok();
+      } else {
+        tabKey(d, form.tabOrder, e);
+      }
+    });
+
+    // The focus comes back where the user left it; the first time it starts where the form says.
+    let lastFocus = null;
+    const controller = {
+      remember() {
+        const name = stopName(d, document.activeElement);
+        if (name) lastFocus = document.activeElement;
+      },
+      activate() {},
+      focus() {
+        (lastFocus || stopElement(d, form.firstFocus)).focus();
+      },
+    };
+    controllers.set(d, controller);
+    return controller;
+  }
+
+  function bindSetupDialog(entry) {
+    const { form, dialog: d } = entry;
+    const named = (name) => d.querySelector(`[data-name="${name}"]`);
+    const withSource = (source) => form.controls.find((c) => c.source === source);
+    const kindOf = (kind) => form.controls.filter((c) => c.kind === kind);
+    const countField = kindOf('CountEdit').map((c) => named(c.name))[0] || null;
+    const patterns = withSource('PatternItems');
+    const order = withSource('OrderItems');
+    const questOp = patterns ? named(patterns.name) : null;
+    const randomOrder = order ? named(order.name) : null;
+    const rows = kindOf('CheckBox').filter((c) => c.row >= 0).sort((a, b) => a.row - b.row).map((c) => named(c.name));
+    const countLabel = withSource('CountLabel');
+    if (countLabel && questOp) {
+      questOp.addEventListener('change', () => { named(countLabel.name).textContent = app.countLabel(form.kind, itemIndex(questOp)); });
     }
 
     // Colours: one chooser per dialog, opening on the colour last accepted in it (black at first).
     // The colour changes as it is picked; going back to where the chooser started undoes it.
-    const chooser = d.querySelector('input.chooser');
+    const colourButtons = kindOf('ColorButton');
+    const chooser = document.createElement('input');
+    chooser.type = 'color';
+    chooser.className = 'chooser';
+    chooser.tabIndex = -1;
+    chooser.setAttribute('aria-hidden', 'true');
+    d.querySelector('.client').append(chooser);
     let lastChosen = '#000000';
     let session = null;
-    const swatchOf = (button) => named(button.dataset.swatch);
-    const setColor = (button, value) => {
-      app.setColor(button.dataset.color, value);
-      swatchOf(button).style.background = value;
+    const setColor = (c, value) => {
+      app.setColor(c.colorSlot, value);
+      named(c.swatch).style.background = value;
     };
-    for (const button of d.querySelectorAll('button[data-color]')) {
+    for (const c of colourButtons) {
+      const button = named(c.name);
       button.addEventListener('click', () => {
-        session = { button, before: app.color(button.dataset.color), openedWith: lastChosen, applied: false };
+        session = { c, before: app.color(c.colorSlot), openedWith: lastChosen, applied: false };
         chooser.value = lastChosen;
         button.after(chooser);  // the browser opens its picker next to the button
         chooser.style.left = `${button.offsetLeft}px`;
@@ -151,11 +178,11 @@ function dialogBox(app, card) {
       if (!session) return;
       const value = chooser.value;
       if (value !== session.openedWith) {
-        setColor(session.button, value);
+        setColor(session.c, value);
         lastChosen = value;
         session.applied = true;
       } else if (session.applied) {
-        setColor(session.button, session.before);
+        setColor(session.c, session.before);
         lastChosen = session.openedWith;
         session.applied = false;
       }
@@ -165,9 +192,9 @@ function dialogBox(app, card) {
 
     function settings() {
       const s = {};
-      if (count) s.count = count.value;
+      if (countField) s.count = countField.value;
       if (questOp) s.questOp = itemIndex(questOp);
-      if (order) s.randomOrder = itemIndex(order);
+      if (randomOrder) s.randomOrder = itemIndex(randomOrder);
       if (rows.length) {
         s.rows = rows.map((box) => box.checked);
         s.with0 = named('cbJ0').checked;
@@ -179,7 +206,7 @@ function dialogBox(app, card) {
     let busy = false;
     async function ok() {
       if (busy) return;
-      const result = app.ok(kind, settings());
+      const result = app.ok(form.kind, settings());
       if (!result.ok) {
         busy = true;
         await showError(result.message);
@@ -188,7 +215,7 @@ function dialogBox(app, card) {
         app.paint();
         return;
       }
-      if (result.countText !== null && result.countText !== undefined) count.value = result.countText;
+      if (result.countText !== null && result.countText !== undefined) countField.value = result.countText;
       close(d);
     }
     function cancel() {
@@ -196,66 +223,24 @@ function dialogBox(app, card) {
       close(d);
       app.cancel();
     }
-    named('BitBtn1').addEventListener('click', ok);
-    named('BitBtn2').addEventListener('click', cancel);
-    addCloseBox(d, cancel);
-    d.addEventListener('cancel', (e) => {
-      e.preventDefault();
-      cancel();
-    });
-    // Enter is OK unless a button has the focus (which Enter then clicks); Esc is Cancel. A key the
-    // dialog used goes no further: the card behind it never sees it.
-    d.addEventListener('keydown', (e) => {
-      if (e.isComposing || busy) return;
-      if (e.key === 'Escape') {
-        e.preventDefault();
-        e.stopPropagation();
-        cancel();
-      } else if (e.key === 'Enter' && !(e.target instanceof HTMLButtonElement)) {
-        e.preventDefault();
-        e.stopPropagation();
-        ok();
-      } else {
-        wrapTab(d, e);
-      }
-    });
-
-    // The focus comes back where the user left it; the first time it starts on the first stop.
-    let lastFocus = null;
-    controllers.set(d, {
-      remember() {
-        if (d.contains(document.activeElement) && document.activeElement !== chooser) lastFocus = document.activeElement;
-      },
-      activate() {
-        for (const button of d.querySelectorAll('button[data-color]')) {
-          swatchOf(button).style.background = app.color(button.dataset.color);
-        }
-      },
-      focus() {
-        (lastFocus || tabStops(d)[0]).focus();
-      },
-    });
+    const controller = bindDialog(entry, ok, cancel, () => busy);
+    controller.activate = () => {
+      for (const c of colourButtons) named(c.swatch).style.background = app.color(c.colorSlot);
+    };
   }
 
-  for (const d of document.querySelectorAll('dialog.setup')) bindSetupDialog(d);
-
-  const versionBox = document.getElementById('OkDlg');
-  const versionOk = versionBox.querySelector('[data-name="OKBtn"]');
-  versionOk.addEventListener('click', () => close(versionBox));
-  versionBox.addEventListener('cancel', (e) => {
-    e.preventDefault();
-    close(versionBox);
-  });
-  versionBox.addEventListener('keydown', (e) => wrapTab(versionBox, e));
-  controllers.set(versionBox, {
-    activate() {},
-    focus() { versionOk.focus(); },
-  });
+  for (const entry of built.values()) {
+    if (entry.form.kind > 0) {
+      bindSetupDialog(entry);
+    } else {
+      const done = () => close(entry.dialog);
+      bindDialog(entry, done, done, () => false);
+    }
+  }
 
   return {
     open: (name) => show(document.getElementById(name)),
     isOpen: () => openDialog() !== null,
-    tabStops,
     showError,
   };
 }

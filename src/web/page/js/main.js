@@ -1,5 +1,5 @@
-// Starts the page: the module, then the card, the full-screen control, the dialogs and the menu, and
-// the keys that reach none of them.
+// Starts the page: the module, then the card, the full-screen control, the dialogs and the menu built
+// from the module's description of the windows, and the keys that reach none of them.
 (async () => {
   const M = await createNumbario();
   // The text-fitting rule must measure the face that it draws with.
@@ -9,8 +9,9 @@
 
   const card = cardView(app, keys, document.getElementById('card'));
   const fullScreen = fullScreenControl(document.getElementById('fullScreen'), card.focus);
-  const dialogs = dialogBox(app, card);
-  const menu = menuBar(document.getElementById('menubar'), dialogs.open, card.focus);
+  const forms = buildForms(M, document.getElementById('formParts'));
+  const dialogs = dialogBox(app, forms, card);
+  const menu = menuBar(document.getElementById('menubar'), M.menu(), dialogs.open, card.focus);
 
   document.addEventListener('keydown', (e) => {
     // A dialog's keys are its own, also the one that has just closed it.
@@ -32,7 +33,7 @@
   document.title = app.versionText();
   // For the tests: the WebApp and each part of the page.
   window.numbarioApp = app;
-  window.numbarioPage = { card, fullScreen, dialogs, menu };
+  window.numbarioPage = { M, forms, card, fullScreen, dialogs, menu };
   document.body.classList.remove('loading');
   document.body.dataset.ready = '1';
   card.focus();

@@ -1,6 +1,53 @@
 // The menu bar: opened by click, by passing over it while a menu is open, by Alt and its access key,
 // and walked with the arrow keys as on the desktop.
-function menuBar(menubar, openDialog, focusCard) {
+function menuBar(menubar, entries, openDialog, focusCard) {
+  // The menus as the description lists them. Ending the program is the browser's, so that entry and
+  // the separators are left out.
+  function caption(button, e) {
+    if (e.accessAt < 0) {
+      button.textContent = e.caption;
+      return;
+    }
+    const key = document.createElement('u');
+    key.textContent = e.caption.substr(e.accessAt, 1);
+    button.append(e.caption.slice(0, e.accessAt), key, e.caption.slice(e.accessAt + 1));
+    button.dataset.access = `Key${e.access}`;
+  }
+  function entryButton(e, className) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = className;
+    button.setAttribute('role', 'menuitem');
+    button.tabIndex = -1;
+    caption(button, e);
+    return button;
+  }
+  function submenu(e, className, popupClass) {
+    const wrap = document.createElement('div');
+    wrap.className = 'menu';
+    const button = entryButton(e, className);
+    button.id = e.name;
+    button.setAttribute('aria-haspopup', 'menu');
+    button.setAttribute('aria-expanded', 'false');
+    const popup = document.createElement('div');
+    popup.className = popupClass;
+    popup.setAttribute('role', 'menu');
+    popup.setAttribute('aria-label', e.caption);
+    popup.hidden = true;
+    for (const child of entries.filter((c) => c.parent === e.name)) {
+      if (child.action === 'Submenu') popup.append(submenu(child, 'item parent', 'popup sub'));
+      else if (child.action === 'OpenForm') {
+        const item = entryButton(child, 'item');
+        item.dataset.dialog = child.form;
+        popup.append(item);
+      }
+    }
+    wrap.append(button, popup);
+    return wrap;
+  }
+  const place = menubar.firstElementChild;
+  for (const e of entries.filter((t) => t.parent === '')) menubar.insertBefore(submenu(e, 'top', 'popup'), place);
+
   const tops = [...menubar.querySelectorAll('.top')];
   const popupOf = (button) => button.nextElementSibling;
   const itemsOf = (popup) => [...popup.querySelectorAll(':scope > .item, :scope > .menu > .item')];
