@@ -12,6 +12,37 @@ ENGINE, PAGE = None, None
 YELLOW, LIME, BLACK = "#ffff00", "#00ff00", "#000000"  # question, answer and screen colours at start
 
 
+# Each control's box in the open dialog's client area (CSS pixels, rounded), and every text that runs
+# past the box of the control that holds it.
+LIVE_CONTROLS = """
+const d = document.getElementById(arguments[0]);
+const client = d.querySelector('.client').getBoundingClientRect();
+const boxes = {};
+const overflowing = [];
+for (const el of d.querySelectorAll('.client [data-name], .client [data-box]')) {
+  const box = el.dataset.box ? el : (el.closest('label.check') || el);
+  const r = box.getBoundingClientRect();
+  boxes[el.dataset.box || el.dataset.name] = [r.left - client.left, r.top - client.top, r.width, r.height].map(Math.round);
+}
+const walker = document.createTreeWalker(d.querySelector('.client'), NodeFilter.SHOW_TEXT);
+for (let t = walker.nextNode(); t; t = walker.nextNode()) {
+  if (!t.textContent.trim()) continue;
+  const holder = t.parentElement.closest('.at');
+  const range = document.createRange();
+  range.selectNodeContents(t);
+  const text = range.getBoundingClientRect();
+  const r = holder.getBoundingClientRect();
+  if (text.left < r.left - 0.5 || text.right > r.right + 0.5 || text.top < r.top - 0.5 || text.bottom > r.bottom + 0.5) {
+    overflowing.push([t.textContent.trim(), Math.round(Math.max(r.left - text.left, text.right - r.right,
+                      r.top - text.top, text.bottom - r.bottom))]);
+  }
+}
+return {client: [client.width, client.height].map(Math.round), boxes, overflowing};
+"""
+# The stop that has the focus: the control's name, a radio item's group.
+FOCUSED_STOP = "const e = document.activeElement; return e.closest('[data-name]').dataset.name;"
+
+
 class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -363,6 +394,42 @@ return e.dataset.name;""")
         s.keys("Enter")  # Enter on a pattern is OK
         s.wait(lambda: not s.is_open("frmClockOption"), message="Enter did not close the clock dialog")
         self.assertEqual(s.wait_state(CardKind=6, QuestIndex=1)["AnswerShown"], 0)
+
+    def test_every_dialog_shows_the_controls_its_description_gives(self):
+        """Each control at its box, each caption whole inside its control, Tab in the described order."""
+        s = self.s
+        if s.engine != "chromium":
+            raise unittest.SkipTest("caption widths are held to the description in Chromium")
+        forms = s.js("return numbarioPage.M.forms()")
+        self.assertEqual(len(forms), 9)
+        for form in forms:
+            with self.subTest(form=form["name"]):
+                name = form["name"]
+                if form["kind"] > 0:
+                    s.open_from_menu(name)
+                else:
+                    s.click("#Help1")
+                    s.click(f'[data-dialog="{name}"]')
+                    s.wait(lambda: s.is_open(name), message=f"{name} did not open from its menu entry")
+                live = s.js(LIVE_CONTROLS, name)
+                self.assertEqual(live["client"], [form["width"], form["height"]], "client size")
+                within = {"": (0, 0)}
+                for c in form["controls"]:
+                    ox, oy = within[c["parent"]]
+                    box = c["box"]
+                    within[c["name"]] = (ox + box["x"], oy + box["y"])
+                    want = [ox + box["x"], oy + box["y"], box["w"], box["h"]]
+                    self.assertEqual(live["boxes"].get(c["name"]), want, f"box of {c['name']}")
+                self.assertEqual(live["overflowing"], [], "captions running past their controls")
+                order, first = form["tabOrder"], form["firstFocus"]
+                at = order.index(first)
+                seen = [s.js(FOCUSED_STOP)]
+                for _ in order:
+                    s.keys("Tab")
+                    seen.append(s.js(FOCUSED_STOP))
+                self.assertEqual(seen, order[at:] + order[:at + 1], "Tab order from the first focus, round")
+                s.keys("Escape")
+                s.wait(lambda: not s.is_open(name), message=f"Esc did not close {name}")
 
     def test_nothing_is_requested_or_stored(self):
         s = self.s
