@@ -1,14 +1,14 @@
 #!/usr/bin/python3
 """The page's card canvas draws a clock as the desktop does, and its kept dial changes nothing.
 
-usage: card_canvas_test.py PAGE.html
+usage: card_canvas_test.py ENGINE PAGE.html [unittest options]
 """
 import sys
 import unittest
 
-import headless
+import app_page
 
-PAGE = None
+ENGINE, PAGE = None, None
 
 # Draws clock cards on an 800 x 600 card and reads pixels: the board's centre region halfway to
 # the rim at 4 o'clock's side (away from every hand of a whole hour), whether any numeral-green
@@ -36,8 +36,8 @@ done({board: at(first, 530, 360), corner: at(first, 5, 5), greens: greens(first)
 
 class CardCanvasTest(unittest.TestCase):
     def test_clock_dial_is_drawn_once_and_put_back_the_same(self):
-        with headless.page(PAGE) as driver:
-            r = headless.run_with_app(driver, CLOCK)
+        with app_page.page(ENGINE, PAGE) as browser:
+            r = app_page.run_with_app(browser, CLOCK)
         self.assertEqual(r["board"], [255, 255, 255], "the board is white inside the dial")
         self.assertEqual(r["corner"], [0, 0, 0], "the screen is black outside it")
         self.assertGreater(r["greens"], 2000, "the twelve numerals are green and of their size")
@@ -47,5 +47,7 @@ class CardCanvasTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PAGE = sys.argv.pop(1)
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    ENGINE, PAGE = sys.argv.pop(1), sys.argv.pop(1)
     unittest.main()

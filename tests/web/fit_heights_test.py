@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """The page and the desktop program fit every card text to the same height (within 2 %).
 
-usage: fit_heights_test.py FIT_HEIGHTS_TOOL PAGE.html
+usage: fit_heights_test.py ENGINE FIT_HEIGHTS_TOOL PAGE.html    (ENGINE: chromium, webkit or firefox)
 
 FIT_HEIGHTS_TOOL prints the desktop's fitted heights of every card text at 775, 1920 and 3840
-pixels wide; the page's module measures the same texts with its embedded face in headless Chromium,
+pixels wide; the page's module measures the same texts with its embedded face in the engine,
 opened from a file:// URL.
 """
 import json
@@ -12,7 +12,7 @@ import os
 import subprocess
 import sys
 
-import headless
+import app_page
 
 WIDTHS = [775, 1920, 3840]
 TOLERANCE = 0.02
@@ -30,23 +30,24 @@ def desktop_fits(tool):
     return json.loads(out)
 
 
-def page_fits(page, texts):
-    with headless.page(page) as driver:
-        result = headless.run_with_app(driver, MEASURE, texts, WIDTHS)
+def page_fits(engine, page, texts):
+    with app_page.page(engine, page) as browser:
+        result = app_page.run_with_app(browser, MEASURE, texts, WIDTHS)
     if not result["face"]:
         sys.exit("the page's face NumbarioGothic did not load")
     return result["fits"]
 
 
 def main(argv):
-    if len(argv) != 2:
+    if len(argv) != 3:
         sys.exit(__doc__)
-    desktop = desktop_fits(argv[0])
+    engine, tool, page = argv
+    desktop = desktop_fits(tool)
     if desktop["face"] != "IPAPGothic":
         sys.exit(f"the desktop draws with {desktop['face']}, not IPAPGothic: nothing to compare")
     rows = desktop["fits"]
     texts = [row[0] for row in rows]
-    web = page_fits(argv[1], texts)
+    web = page_fits(engine, page, texts)
     failures = []
     worst = (0.0, None)
     for row, page_row in zip(rows, web):
@@ -56,7 +57,7 @@ def main(argv):
                 worst = (off, (row[0], width, want, got))
             if off > TOLERANCE:
                 failures.append(f"'{row[0]}' at {width}: desktop {want}, page {got} ({100 * off:.1f} %)")
-    print(f"{len(texts)} texts x {len(WIDTHS)} widths; largest difference {100 * worst[0]:.2f} % {worst[1]}")
+    print(f"{engine}: {len(texts)} texts x {len(WIDTHS)} widths; largest difference {100 * worst[0]:.2f} % {worst[1]}")
     if failures:
         print("\n".join(failures[:40]))
         sys.exit(f"{len(failures)} fitted heights differ by more than {100 * TOLERANCE:.0f} %")

@@ -1,20 +1,8 @@
-"""Headless Chromium driving the one-file page, with the few helpers the page tests share."""
-import json
+"""The browser page driven as a user would, the same way in every engine (chromium, webkit, firefox)."""
 import pathlib
-import shutil
-import tempfile
+import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
-from selenium.webdriver.support.ui import WebDriverWait
-
-FLAGS = [
-    "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-    "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    "--hide-scrollbars",
-]
+import engines
 
 DRILLS = [  # menu entry's dialog, CardKind, dialog caption
     ("frmNumOption", 1, "1から10までの数"),
@@ -43,115 +31,153 @@ return counts;
 """
 
 
+def page_url(url_or_path):
+    text = str(url_or_path)
+    if text.startswith(("http://", "https://", "file:")):
+        return text
+    return pathlib.Path(text).resolve().as_uri()
+
+
 class PageSession:
-    def __init__(self, page, width=1000, height=700):
-        self.url = pathlib.Path(page).resolve().as_uri()
-        self.profile = tempfile.mkdtemp(prefix="numbario-chromium-")
-        options = webdriver.ChromeOptions()
-        options.binary_location = "/usr/bin/chromium"
-        for flag in FLAGS:
-            options.add_argument(flag)
-        options.add_argument(f"--user-data-dir={self.profile}")
-        options.add_argument(f"--window-size={width},{height}")
-        options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
-        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    def __init__(self, engine, url_or_path, width=1000, height=700):
+        self.engine = engine
+        self.url = page_url(url_or_path)
+        self.browser = engines.launch(engine, width, height)
 
     def quit(self):
-        try:
-            self.driver.quit()
-        finally:
-            shutil.rmtree(self.profile, ignore_errors=True)
+        self.browser.quit()
+
+    def screenshot(self, path):
+        self.browser.screenshot(path)
 
     # ---- page ----
 
-    def load(self):
-        self.driver.get(self.url)
-        self.wait(lambda d: d.execute_script("return document.body.dataset.ready === '1'"), 60)
-
-    def wait(self, condition, timeout=10, message=""):
-        return WebDriverWait(self.driver, timeout).until(condition, message)
+    def load(self, url=None):
+        self.browser.navigate(page_url(url) if url else self.url)
+        self.wait(lambda: self.js("return !!document.body && document.body.dataset.ready === '1'"), 60,
+                  "the page did not get ready")
 
     def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
+        return self.browser.call(script, *args)
+
+    def js_async(self, script, *args):
+        return self.browser.call_async(script, *args)
+
+    def wait(self, condition, timeout=10, message=""):
+        """Polls condition() until it is truthy and returns it; fails with the message after timeout seconds."""
+        end = time.monotonic() + timeout
+        while True:
+            value = condition()
+            if value:
+                return value
+            if time.monotonic() > end:
+                raise AssertionError(message or f"still waiting after {timeout} s")
+            time.sleep(0.02)
+
+    # ---- input ----
+
+    def centre(self, css):
+        box = self.js("const e = document.querySelector(arguments[0]);"
+                      "if (!e) return null; const r = e.getBoundingClientRect();"
+                      "return [r.left + r.width / 2, r.top + r.height / 2];", css)
+        if box is None:
+            raise AssertionError(f"nothing on the page matches {css}")
+        return box
+
+    def click(self, css):
+        self.click_at(*self.centre(css))
+
+    def click_at(self, x, y, button=0):
+        self.browser.pointer([("move", x, y), ("down", button), ("up", button)])
+
+    def keys(self, *keys):
+        self.browser.key_events(engines.key_events(keys))
+
+    def type_into(self, css, text):
+        self.click(css)
+        self.js("document.querySelector(arguments[0]).select();", css)
+        self.keys("Backspace", *([text] if text else []))
+
+    def touch(self, points):
+        self.browser.touch(points)
+
+    def set_viewport(self, width, height):
+        self.browser.set_viewport(width, height)
+
+    def set_pixel_ratio(self, ratio):
+        """True if the page kept running; False if the engine had to start anew at that ratio, in
+        which case the page is loaded again (and what was shown before is gone)."""
+        if self.browser.set_pixel_ratio(ratio):
+            return True
+        self.load()
+        return False
+
+    # ---- reading the page ----
+
+    def text(self, css):
+        return self.js("return document.querySelector(arguments[0]).innerText.trim();", css)
+
+    def value(self, css):
+        return self.js("return document.querySelector(arguments[0]).value;", css)
+
+    def css(self, css, prop):
+        return self.js("return getComputedStyle(document.querySelector(arguments[0])).getPropertyValue(arguments[1]);",
+                       css, prop)
+
+    def console_errors(self):
+        return self.browser.console_errors()
+
+    def requests(self):
+        return self.browser.requests()
+
+    def heap(self):
+        """Bytes in use: the module's heap, and the script heap where the engine reports it (else None)."""
+        return self.js("""
+if (window.gc) gc();
+return {wasm: numbarioApp.heapInUse ? numbarioApp.heapInUse() : null,
+        js: performance.memory ? performance.memory.usedJSHeapSize : null};""")
+
+    # ---- the drills, menus and dialogs ----
 
     def state(self):
         return self.js("return numbarioApp.state();")
 
     def wait_state(self, **expected):
         """Waits until the drill state has the given values; returns it."""
-        def matches(_):
+        def matches():
             s = self.state()
             return s if all(s[k] == v for k, v in expected.items()) else False
-        try:
-            return self.wait(matches, 5)
-        except Exception as e:
-            raise AssertionError(f"state {self.state()} never had {expected}") from e
+        return self.wait(matches, 5, f"state never had {expected}: {self.state()}")
 
     def colour_counts(self, *colours):
         return self.js(COUNT_COLOURS, list(colours))
-
-    def canvas(self):
-        return self.driver.find_element(By.ID, "card")
-
-    def keys(self, *keys):
-        chain = ActionChains(self.driver)
-        for k in keys:
-            chain.send_keys(k)
-        chain.perform()
-
-    # ---- menu and dialogs ----
-
-    def find(self, css):
-        return self.driver.find_element(By.CSS_SELECTOR, css)
-
-    def control(self, dialog, name):
-        return self.find(f'#{dialog} [data-name="{name}"]')
-
-    def open_from_menu(self, dialog):
-        self.find("#FileMenu").click()
-        self.find("#SettingMenu").click()
-        self.find(f'[data-dialog="{dialog}"]').click()
-        self.wait(lambda d: self.is_open(dialog), message=f"{dialog} did not open")
-
-    def is_open(self, dialog):
-        return self.js("return document.getElementById(arguments[0]).open;", dialog)
-
-    def choose_colour(self, dialog, button, value):
-        """Clicks a colour button and picks a colour in the chooser it opened, as the picker would."""
-        # A script's click opens no picker (that needs a user's gesture), so none is left open here.
-        self.js("arguments[0].click();", self.control(dialog, button))
-        self.js("""
-const input = document.querySelector('#' + arguments[0] + ' input.chooser');
-input.value = arguments[1];
-input.dispatchEvent(new Event('input', { bubbles: true }));
-input.dispatchEvent(new Event('change', { bubbles: true }));
-""", dialog, value)
-
-    # ---- touch, as the browser's touch emulation sends it ----
-
-    def touch(self, points):
-        """One finger: down at the first point, through the others, up at the last (page pixels)."""
-        send = lambda kind, pts: self.driver.execute_cdp_cmd(
-            "Input.dispatchTouchEvent", {"type": kind, "touchPoints": [{"x": x, "y": y} for x, y in pts]})
-        send("touchStart", points[:1])
-        for p in points[1:]:
-            send("touchMove", [p])
-        send("touchEnd", [])
 
     def card_box(self):
         return self.js("const r = document.getElementById('card').getBoundingClientRect();"
                        "return [r.left, r.top, r.width, r.height];")
 
-    # ---- logs ----
+    def is_open(self, dialog):
+        return self.js("return document.getElementById(arguments[0]).open;", dialog)
 
-    def requests(self):
-        """URLs the browser asked for since the last call."""
-        urls = []
-        for entry in self.driver.get_log("performance"):
-            message = json.loads(entry["message"])["message"]
-            if message["method"] == "Network.requestWillBeSent":
-                urls.append(message["params"]["request"]["url"])
-        return urls
+    def open_from_menu(self, dialog):
+        self.click("#FileMenu")
+        self.click("#SettingMenu")
+        self.click(f'[data-dialog="{dialog}"]')
+        self.wait(lambda: self.is_open(dialog), message=f"{dialog} did not open from its menu entry")
 
-    def console_errors(self):
-        return [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+    def choose_colour(self, dialog, button, value):
+        """Starts a colour choice on a button and picks a colour in the chooser, as the engine's picker would.
+        No picker of the engine's own is opened, so none is left open to take the keys that follow."""
+        self.js("""
+const input = document.querySelector('#' + arguments[0] + ' input.chooser');
+input.showPicker = input.click = () => {};
+try {
+  document.querySelector('#' + arguments[0] + ' [data-name="' + arguments[2] + '"]').click();
+} finally {
+  delete input.showPicker;
+  delete input.click;
+}
+input.value = arguments[1];
+input.dispatchEvent(new Event('input', { bubbles: true }));
+input.dispatchEvent(new Event('change', { bubbles: true }));
+""", dialog, value, button)

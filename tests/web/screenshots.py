@@ -1,33 +1,38 @@
 #!/usr/bin/python3
-"""Takes the README's pictures of the browser page in headless Chromium.
+"""Takes the README's pictures of the browser page: the addition dialog and a card, in each engine.
 
-usage: screenshots.py PAGE.html OUTPUT_DIR
+usage: screenshots.py PAGE.html OUTPUT_DIR [ENGINE ...]    (default: chromium webkit firefox)
+Writes ENGINE-dialog.png and ENGINE-question.png.
 """
 import pathlib
 import sys
 
+import engines
 from page_session import PageSession
 
 
-def main(page, out):
-    out = pathlib.Path(out)
-    out.mkdir(parents=True, exist_ok=True)
-    s = PageSession(page, 800, 560)
+def take(engine, page, out):
+    s = PageSession(engine, page, 800, 520)
     try:
         s.load()
-        s.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                 {"width": 800, "height": 520, "deviceScaleFactor": 1, "mobile": False})
         s.open_from_menu("frmP2Option")
-        s.find('#frmP2Option [data-name=rgQuestOp] input[value="2"]').click()
-        s.driver.save_screenshot(str(out / "dialog.png"))
-        s.control("frmP2Option", "BitBtn1").click()
+        s.click('#frmP2Option [data-name=rgQuestOp] input[value="2"]')
+        s.screenshot(out / f"{engine}-dialog.png")
+        s.click('#frmP2Option [data-name="BitBtn1"]')
         s.wait_state(CardKind=3, QuestIndex=1)
-        s.driver.save_screenshot(str(out / "question.png"))
+        s.screenshot(out / f"{engine}-question.png")
     finally:
         s.quit()
 
 
-if __name__ == "__main__":
-    if len(sys.argv) != 3:
+def main(argv):
+    if len(argv) < 2 or any(e not in engines.ENGINES for e in argv[2:]):
         sys.exit(__doc__)
-    main(sys.argv[1], sys.argv[2])
+    out = pathlib.Path(argv[1])
+    out.mkdir(parents=True, exist_ok=True)
+    for engine in argv[2:] or engines.ENGINES:
+        take(engine, argv[0], out)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

@@ -48,8 +48,10 @@ class SiteTest(unittest.TestCase):
         self.server = SiteServer(self.deploy, max_age=86400)
         self.addCleanup(shutil.rmtree, self.deploy, True)
         self.addCleanup(self.stop_server)
-        self.s = PageSession(str(self.deploy / "index.html"))
-        self.s.url = self.server.url
+        self.s = None
+
+    def open(self, engine="chromium"):
+        self.s = PageSession(engine, self.server.url)
         self.addCleanup(self.s.quit)
 
     def stop_server(self):
@@ -62,7 +64,7 @@ class SiteTest(unittest.TestCase):
         self.assertEqual(self.s.console_errors(), [])
 
     def worker_state(self):
-        state = self.s.driver.execute_async_script(WORKER_STATE)
+        state = self.s.js_async(WORKER_STATE)
         if "error" in state:
             raise AssertionError(f"reading the worker failed: {state['error']}")
         return state
@@ -72,7 +74,7 @@ class SiteTest(unittest.TestCase):
         def settled():
             state = self.worker_state()
             return state["active"] == "activated" and not state["waiting"] and state["caches"] == [cache]
-        self.s.wait(lambda _: settled(), 30, f"{step}: the worker never settled on {cache}: {self.worker_state()}")
+        self.s.wait(settled, 30, f"{step}: the worker never settled on {cache}: {self.worker_state()}")
 
     def cache_name(self, version):
         return f"numbario {self.server.url} {version}"
@@ -81,10 +83,11 @@ class SiteTest(unittest.TestCase):
         return re.match(r'const VERSION = "([0-9a-f]+)";', (folder / "service-worker.js").read_text()).group(1)
 
     def test_installable_with_its_icons(self):
+        self.open()
         self.visit()
-        driver = self.s.driver
-        self.assertEqual(driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"], [])
-        got = driver.execute_cdp_cmd("Page.getAppManifest", {})
+        cdp = self.s.browser.cdp  # what Chromium itself makes of the manifest
+        self.assertEqual(cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
+        got = cdp("Page.getAppManifest")
         self.assertEqual(got["errors"], [])
         self.assertEqual(got["url"], self.server.url + "manifest.webmanifest")
         manifest = got["manifest"]
@@ -103,20 +106,25 @@ class SiteTest(unittest.TestCase):
             if re.match(r"(http|ws)s?:", url):
                 self.assertTrue(url.startswith(self.server.url), url)
 
-    def test_opens_and_drills_offline_after_one_visit(self):
+    def offline(self, engine):
+        self.open(engine)
         self.visit()
         self.wait_worker(self.cache_name(self.version(self.deploy)), "first visit")
         self.stop_server()
         self.visit()
         self.assertTrue(self.s.js("return navigator.serviceWorker.controller !== null"))
         self.s.open_from_menu("frmP2Option")
-        self.s.find('#frmP2Option [data-name="BitBtn1"]').click()
+        self.s.click('#frmP2Option [data-name="BitBtn1"]')
         self.s.wait_state(CardKind=3, QuestIndex=1, AnswerShown=0)
-        self.s.keys("\n")
+        self.s.keys("Enter")
         self.s.wait_state(CardKind=3, QuestIndex=1, AnswerShown=1)
+
+    def test_opens_and_drills_offline_after_one_visit(self):
+        self.offline("chromium")
 
     def test_a_new_deploy_arrives_within_two_visits(self):
         old = self.cache_name(self.version(self.deploy))
+        self.open()
         self.visit()
         self.wait_worker(old, "first visit")
         caption = lambda: self.s.js("return document.getElementById('errorBox-title').textContent")

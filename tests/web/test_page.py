@@ -1,24 +1,21 @@
 #!/usr/bin/python3
-"""The browser page driven in headless Chromium from a file:// URL, as a teacher would use it.
+"""The browser page driven from a file:// URL, as a teacher would use it, in one engine.
 
-usage: test_page.py PAGE.html [unittest options]
+usage: test_page.py ENGINE PAGE.html [unittest options]    (ENGINE: chromium, webkit or firefox)
 """
 import sys
 import unittest
 
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.keys import Keys
-
 from page_session import DRILLS, PageSession
 
-PAGE = None
+ENGINE, PAGE = None, None
 YELLOW, LIME, BLACK = "#ffff00", "#00ff00", "#000000"  # question, answer and screen colours at start
 
 
 class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.s = PageSession(PAGE)
+        cls.s = PageSession(ENGINE, PAGE)
 
     @classmethod
     def tearDownClass(cls):
@@ -34,10 +31,8 @@ class PageTest(unittest.TestCase):
     def run_addition(self, count):
         s = self.s
         s.open_from_menu("frmP2Option")
-        field = s.control("frmP2Option", "edtQuestNum")
-        field.clear()
-        field.send_keys(count)
-        s.control("frmP2Option", "BitBtn1").click()
+        s.type_into('#frmP2Option [data-name="edtQuestNum"]', count)
+        s.click('#frmP2Option [data-name="BitBtn1"]')
         return s.wait_state(CardKind=3, QuestIndex=1, AnswerShown=0)
 
     def test_every_drill_runs_from_its_menu_entry_and_dialog(self):
@@ -49,14 +44,14 @@ class PageTest(unittest.TestCase):
         for dialog, kind, caption in DRILLS:
             with self.subTest(dialog=dialog):
                 s.open_from_menu(dialog)
-                self.assertEqual(s.find(f"#{dialog} .title").text, caption)
+                self.assertEqual(s.text(f"#{dialog} .title"), caption)
                 radios = s.js("return document.querySelectorAll('#' + arguments[0] + ' [data-name=rgQuestOp] input').length",
                               dialog)
                 self.assertEqual(radios, patterns[kind])
                 if kind in (7, 8):
-                    s.find(f'#{dialog} input[data-row="2"]').click()
-                s.control(dialog, "BitBtn1").click()
-                s.wait(lambda d: not s.is_open(dialog))
+                    s.click(f'#{dialog} input[data-row="2"]')
+                s.click(f'#{dialog} [data-name="BitBtn1"]')
+                s.wait(lambda: not s.is_open(dialog), message=f"{dialog} did not close on OK")
                 state = s.wait_state(CardKind=kind, QuestIndex=1, AnswerShown=0)
                 self.assertGreater(state["QuestNum"], 0)
                 # The card covers the canvas: the screen colour shows, and the question on it.
@@ -70,29 +65,28 @@ class PageTest(unittest.TestCase):
         self.run_addition("3")
         deck = s.state()["QuestNum"]
         self.assertEqual(deck, 3)
-        s.canvas()  # keys go to the card
         for card in range(1, deck + 1):
             s.wait_state(QuestIndex=card, AnswerShown=0)
             question, answer = s.colour_counts(YELLOW, LIME)
             self.assertGreater(question, 0)
             self.assertEqual(answer, 0)
-            s.keys(Keys.ENTER)
+            s.keys("Enter")
             s.wait_state(QuestIndex=card, AnswerShown=1)
             question, answer = s.colour_counts(YELLOW, LIME)
             self.assertEqual(question, 0)
             self.assertGreater(answer, 0)
-            s.keys(Keys.ENTER)
+            s.keys("Enter")
         end = s.wait_state(QuestIndex=deck + 1, AnswerShown=0)
         self.assertEqual(end["QuestNum"], deck)
         self.assertGreater(s.colour_counts(YELLOW)[0], 0, "おわり in the question colour")
         for _ in range(2):  # past the end stays on the end card
-            s.keys(Keys.ENTER)
+            s.keys("Enter")
             s.wait_state(QuestIndex=deck + 1)
             self.assertGreater(s.colour_counts(YELLOW)[0], 0)
-        s.keys(Keys.ESCAPE)
+        s.keys("Escape")
         s.wait_state(QuestIndex=deck, AnswerShown=1)
         self.assertGreater(s.colour_counts(LIME)[0], 0)
-        s.keys(Keys.ESCAPE, Keys.ESCAPE)
+        s.keys("Escape", "Escape")
         s.wait_state(QuestIndex=deck - 1, AnswerShown=1)
         s.keys("a")  # any other key only redraws
         s.wait_state(QuestIndex=deck - 1, AnswerShown=1)
@@ -100,29 +94,27 @@ class PageTest(unittest.TestCase):
     def test_a_count_that_is_not_a_number_shows_its_text_and_changes_nothing(self):
         s = self.s
         self.run_addition("5")
-        s.keys(Keys.ENTER, Keys.ENTER)
+        s.keys("Enter", "Enter")
         before = s.wait_state(QuestIndex=2, AnswerShown=0)
         for typed, shown in [("<i>", "<i>"), ("abcd", "abc"), ("", "")]:
             with self.subTest(typed=typed):
                 s.open_from_menu("frmP2Option")
-                field = s.control("frmP2Option", "edtQuestNum")
-                field.clear()
-                field.send_keys(typed)
-                field.send_keys(Keys.ENTER)  # Enter in the dialog is OK
-                s.wait(lambda d: s.js("return document.getElementById('errorBox').open"))
-                self.assertEqual(s.find("#errorText").text, f"'{shown}' は整数ではありません.")
+                s.type_into('#frmP2Option [data-name="edtQuestNum"]', typed)
+                s.keys("Enter")  # Enter in the dialog is OK
+                s.wait(lambda: s.is_open("errorBox"), message="no error box")
+                self.assertEqual(s.text("#errorText"), f"'{shown}' は整数ではありません.")
                 self.assertEqual(s.js("return document.getElementById('errorText').childElementCount"), 0)
-                self.assertEqual(s.find("#errorBox .title").text, "ナンバリオ")
-                s.find("#errorBox button").click()
-                s.wait(lambda d: not s.is_open("frmP2Option") and not s.js(
-                    "return document.getElementById('errorBox').open"))
+                self.assertEqual(s.text("#errorBox .title"), "ナンバリオ")
+                s.click("#errorBox button")
+                s.wait(lambda: not s.is_open("frmP2Option") and not s.is_open("errorBox"),
+                       message="the error box and its dialog did not close")
                 self.assertEqual(s.state(), before)
                 self.assertGreater(s.colour_counts(YELLOW)[0], 0, "the card shown before stays")
 
     def test_enter_and_esc_in_a_dialog_leave_the_card_behind_it_alone(self):
         s = self.s
         self.run_addition("5")
-        s.keys(Keys.ENTER, Keys.ENTER, Keys.ENTER, Keys.ENTER)
+        s.keys("Enter", "Enter", "Enter", "Enter")
         s.wait_state(QuestIndex=3, AnswerShown=0)
         on_button = lambda: s.js("return document.activeElement instanceof HTMLButtonElement")
         for dialog, kind, _ in DRILLS:
@@ -130,24 +122,24 @@ class PageTest(unittest.TestCase):
                 # Esc where the dialog put the focus: Cancel, and the deck stays where it was.
                 before = s.state()
                 s.open_from_menu(dialog)
-                s.keys(Keys.ESCAPE)
-                s.wait(lambda d: not s.is_open(dialog), message=f"Esc did not close {dialog}")
+                s.keys("Escape")
+                s.wait(lambda: not s.is_open(dialog), message=f"Esc did not close {dialog}")
                 self.assertEqual(s.state(), before, "Esc stepped the card behind the dialog")
                 # Enter in a field, radio or check box: OK, and the new deck shows card 1's question.
                 s.open_from_menu(dialog)
                 if kind in (7, 8):
-                    s.find(f'#{dialog} input[data-row="2"]').click()
+                    s.click(f'#{dialog} input[data-row="2"]')
                 for _ in range(20):
                     if not on_button():
                         break
-                    s.keys(Keys.TAB)
+                    s.keys("Tab")
                 self.assertFalse(on_button(), f"no field, radio or check box in {dialog}")
-                s.keys(Keys.ENTER)
-                s.wait(lambda d: not s.is_open(dialog), message=f"Enter did not close {dialog}")
+                s.keys("Enter")
+                s.wait(lambda: not s.is_open(dialog), message=f"Enter did not close {dialog}")
                 self.assertEqual({k: s.state()[k] for k in ("CardKind", "QuestIndex", "AnswerShown")},
                                  {"CardKind": kind, "QuestIndex": 1, "AnswerShown": 0},
                                  "Enter stepped the new deck")
-                s.keys(Keys.ENTER, Keys.ENTER, Keys.ENTER)  # the next dialog opens over card 2's answer
+                s.keys("Enter", "Enter", "Enter")  # the next dialog opens over card 2's answer
                 s.wait_state(QuestIndex=2, AnswerShown=1)
 
     def test_count_clamped_or_capped_is_written_back(self):
@@ -161,38 +153,35 @@ class PageTest(unittest.TestCase):
         for dialog, item, typed, written, cards in cases:
             with self.subTest(dialog=dialog, typed=typed):
                 s.open_from_menu(dialog)
-                s.find(f'#{dialog} [data-name=rgQuestOp] input[value="{item}"]').click()
-                field = s.control(dialog, "edtQuestNum")
-                field.clear()
-                field.send_keys(typed)
-                s.control(dialog, "BitBtn1").click()
+                s.click(f'#{dialog} [data-name=rgQuestOp] input[value="{item}"]')
+                s.type_into(f'#{dialog} [data-name="edtQuestNum"]', typed)
+                s.click(f'#{dialog} [data-name="BitBtn1"]')
                 s.wait_state(QuestNum=cards, QuestIndex=1, AnswerShown=0)
                 s.open_from_menu(dialog)
-                self.assertEqual(s.control(dialog, "edtQuestNum").get_attribute("value"), written)
-                s.control(dialog, "BitBtn2").click()
+                self.assertEqual(s.value(f'#{dialog} [data-name="edtQuestNum"]'), written)
+                s.click(f'#{dialog} [data-name="BitBtn2"]')
+                s.wait(lambda: not s.is_open(dialog), message=f"{dialog} did not close on Cancel")
 
     def test_colour_chosen_changes_swatches_and_card(self):
         s = self.s
         self.run_addition("3")
         s.open_from_menu("frmP2Option")
         s.choose_colour("frmP2Option", "btnMColor", "#ff00ff")
-        self.assertEqual(s.control("frmP2Option", "clMojiShape").value_of_css_property("background-color"),
-                         "rgba(255, 0, 255, 1)")
+        self.assertEqual(s.css('#frmP2Option [data-name="clMojiShape"]', "background-color"), "rgb(255, 0, 255)")
         self.assertEqual(s.js("return numbarioApp.color('MColor')"), "#ff00ff")
-        s.control("frmP2Option", "BitBtn2").click()  # Cancel redraws the card in the new colour
-        s.wait(lambda d: s.colour_counts("#ff00ff")[0] > 0)
+        s.click('#frmP2Option [data-name="BitBtn2"]')  # Cancel redraws the card in the new colour
+        s.wait(lambda: s.colour_counts("#ff00ff")[0] > 0, message="the card is not in the new colour")
         self.assertEqual(s.colour_counts(YELLOW), [0])
         # The colour shows in every dialog that sets it; the clock's answer button sets the answer colour.
         s.open_from_menu("frmM2Option")
-        self.assertEqual(s.control("frmM2Option", "clMojiShape").value_of_css_property("background-color"),
-                         "rgba(255, 0, 255, 1)")
-        s.keys(Keys.ESCAPE)
-        s.wait(lambda d: not s.is_open("frmM2Option"))
+        self.assertEqual(s.css('#frmM2Option [data-name="clMojiShape"]', "background-color"), "rgb(255, 0, 255)")
+        s.keys("Escape")
+        s.wait(lambda: not s.is_open("frmM2Option"), message="Esc did not close the dialog")
         s.open_from_menu("frmClockOption")
         s.choose_colour("frmClockOption", "Button2", "#0000ff")
-        s.control("frmClockOption", "BitBtn2").click()
-        s.wait(lambda d: not s.is_open("frmClockOption"))
-        s.keys(Keys.ENTER)
+        s.click('#frmClockOption [data-name="BitBtn2"]')
+        s.wait(lambda: not s.is_open("frmClockOption"), message="Cancel did not close the clock dialog")
+        s.keys("Enter")
         s.wait_state(CardKind=3, QuestIndex=1, AnswerShown=1)  # Cancel kept the addition deck
         self.assertGreater(s.colour_counts("#0000ff")[0], 0)
 
@@ -205,21 +194,23 @@ class PageTest(unittest.TestCase):
         w, h, cw, ch, dpr = backing()
         self.assertEqual((w, h), (round(cw * dpr), round(ch * dpr)))
         scale = s.state()["ScaleRate"]
-        s.driver.set_window_size(700, 500)
-        s.wait(lambda d: backing()[0] != w)
+        s.set_viewport(700, 500)
+        s.wait(lambda: backing()[0] != w, message="the card did not follow the smaller viewport")
         self.assertLess(s.state()["ScaleRate"], scale)
         self.assertGreater(s.colour_counts(YELLOW)[0], 0)
-        s.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                 {"width": 600, "height": 400, "deviceScaleFactor": 2, "mobile": False})
         try:
-            s.wait(lambda d: backing()[4] == 2 and backing()[0] == round(backing()[2] * 2))
+            if not s.set_pixel_ratio(2):  # the engine started anew at that ratio
+                self.run_addition("3")
+            s.set_viewport(600, 400)
+            s.wait(lambda: backing()[4] == 2 and backing()[0] == round(backing()[2] * 2),
+                   message=f"the card's backing did not follow a pixel ratio of 2: {backing()}")
             w2, h2, cw2, ch2, _ = backing()
             self.assertEqual(h2, round(ch2 * 2))
             self.assertAlmostEqual(s.state()["ScaleRate"], min(w2 / 775, h2 / 484), places=5)
             self.assertGreater(s.colour_counts(YELLOW)[0], 0)
         finally:
-            s.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-            s.driver.set_window_size(1000, 700)
+            s.set_pixel_ratio(1)
+            s.set_viewport(1000, 700)
 
     def test_f11_and_the_control_toggle_full_screen(self):
         s = self.s
@@ -228,15 +219,15 @@ class PageTest(unittest.TestCase):
                             " getComputedStyle(document.getElementById('menubar')).display === 'none',"
                             " document.getElementById('card').getBoundingClientRect().top]")
         self.assertEqual(full(), [False, False, 25])
-        s.keys(Keys.F11)
-        s.wait(lambda d: full() == [True, True, 0], message="F11 did not go full screen")
+        s.keys("F11")
+        s.wait(lambda: full() == [True, True, 0], message="F11 did not go full screen")
         s.wait_state(QuestIndex=1, AnswerShown=0)  # F11 is no step key
-        s.keys(Keys.F11)
-        s.wait(lambda d: full() == [False, False, 25], message="F11 did not leave full screen")
-        s.find("#fullScreen").click()
-        s.wait(lambda d: full()[0], message="the control did not go full screen")
-        s.keys(Keys.F11)
-        s.wait(lambda d: not full()[0])
+        s.keys("F11")
+        s.wait(lambda: full() == [False, False, 25], message="F11 did not leave full screen")
+        s.click("#fullScreen")
+        s.wait(lambda: full()[0], message="the control did not go full screen")
+        s.keys("F11")
+        s.wait(lambda: not full()[0])
         self.assertEqual(s.state()["QuestIndex"], 1)
 
     def test_clicks_taps_and_the_swipe_step_the_cards(self):
@@ -244,10 +235,10 @@ class PageTest(unittest.TestCase):
         self.run_addition("5")
         left, top, width, height = s.card_box()
         cx, cy = left + width / 2, top + height / 2
-        ActionChains(s.driver).move_to_element(s.canvas()).click().perform()
+        s.click_at(cx, cy)
         s.wait_state(QuestIndex=1, AnswerShown=1)
         s.js("window.addEventListener('contextmenu', (e) => { window.menuShown = !e.defaultPrevented; });")
-        ActionChains(s.driver).move_to_element(s.canvas()).context_click().perform()
+        s.click_at(cx, cy, button=2)
         s.wait_state(QuestIndex=1, AnswerShown=0)
         self.assertIs(s.js("return window.menuShown"), False)
         gestures = [  # name, points, (QuestIndex, AnswerShown) afterwards
@@ -274,45 +265,45 @@ class PageTest(unittest.TestCase):
                              ".map((p) => p.getAttribute('aria-label'));")
         # Mouse: a click opens a menu, moving to the other one and clicking keeps that open,
         # a press on the card only closes the menu.
-        s.find("#FileMenu").click()
+        s.click("#FileMenu")
         self.assertEqual(shown(), ["ﾌｧｲﾙ"])
-        s.find("#Help1").click()
+        s.click("#Help1")
         self.assertEqual(shown(), ["ﾍﾙﾌﾟ"])
-        s.find("#Help1").click()
+        s.click("#Help1")
         self.assertEqual(shown(), [])
-        s.find("#FileMenu").click()
-        s.canvas().click()
+        s.click("#FileMenu")
+        s.click("#card")
         self.assertEqual(shown(), [])
-        s.find("#FileMenu").click()
-        s.find("#SettingMenu").click()
+        s.click("#FileMenu")
+        s.click("#SettingMenu")
         self.assertEqual(shown(), ["ﾌｧｲﾙ", "設定"])
-        s.keys(Keys.ESCAPE, Keys.ESCAPE, Keys.ESCAPE)
+        s.keys("Escape", "Escape", "Escape")
         self.assertEqual(shown(), [])
         self.assertEqual(s.state()["CardKind"], 0)
         # Alt+F, into 設定, down to the addition drill.
-        ActionChains(s.driver).key_down(Keys.ALT).send_keys("f").key_up(Keys.ALT).perform()
-        s.wait(lambda d: active() == "SettingMenu")
-        s.keys(Keys.ARROW_RIGHT, Keys.ARROW_DOWN, Keys.ARROW_DOWN)
-        s.wait(lambda d: active() == "2つの数のたし算")
-        s.keys(Keys.ENTER)
-        s.wait(lambda d: s.is_open("frmP2Option"))
-        s.keys(Keys.ESCAPE)  # Cancel
-        s.wait(lambda d: not s.is_open("frmP2Option"))
+        s.keys("Alt+f")
+        s.wait(lambda: active() == "SettingMenu")
+        s.keys("ArrowRight", "ArrowDown", "ArrowDown")
+        s.wait(lambda: active() == "2つの数のたし算")
+        s.keys("Enter")
+        s.wait(lambda: s.is_open("frmP2Option"))
+        s.keys("Escape")  # Cancel
+        s.wait(lambda: not s.is_open("frmP2Option"))
         self.assertEqual(s.state()["CardKind"], 0)
-        s.keys(Keys.ENTER)  # back on the card: the step rule, no menu
+        s.keys("Enter")  # back on the card: the step rule, no menu
         self.assertFalse(s.js("return !!document.querySelector('dialog[open]')"))
         # Alt+H: the version box with its picture; Esc closes menus and boxes.
-        ActionChains(s.driver).key_down(Keys.ALT).send_keys("h").key_up(Keys.ALT).perform()
-        s.wait(lambda d: active() == "ﾊﾞｰｼﾞｮﾝ情報")
-        s.keys(Keys.ESCAPE, Keys.ESCAPE)
-        s.wait(lambda d: s.js("return document.querySelectorAll('#menubar .popup:not([hidden])').length") == 0)
-        ActionChains(s.driver).key_down(Keys.ALT).send_keys("h").key_up(Keys.ALT).perform()
-        s.wait(lambda d: active() == "ﾊﾞｰｼﾞｮﾝ情報")
-        s.keys(Keys.ENTER)
-        s.wait(lambda d: s.is_open("OkDlg"))
+        s.keys("Alt+h")
+        s.wait(lambda: active() == "ﾊﾞｰｼﾞｮﾝ情報")
+        s.keys("Escape", "Escape")
+        s.wait(lambda: s.js("return document.querySelectorAll('#menubar .popup:not([hidden])').length") == 0)
+        s.keys("Alt+h")
+        s.wait(lambda: active() == "ﾊﾞｰｼﾞｮﾝ情報")
+        s.keys("Enter")
+        s.wait(lambda: s.is_open("OkDlg"))
         self.assertEqual(s.js("return document.getElementById('Image1').naturalWidth"), 370)
-        s.keys(Keys.ENTER)
-        s.wait(lambda d: not s.is_open("OkDlg"))
+        s.keys("Enter")
+        s.wait(lambda: not s.is_open("OkDlg"))
 
     def test_dialog_tab_order_focus_and_kept_choices(self):
         s = self.s
@@ -340,55 +331,65 @@ return e.dataset.name;""")
                 s.open_from_menu(dialog)
                 seen = [focused()]
                 for _ in order[1:]:
-                    s.keys(Keys.TAB)
+                    s.keys("Tab")
                     seen.append(focused())
                 self.assertEqual(seen, order)
-                s.keys(Keys.ESCAPE)
-                s.wait(lambda d: not s.is_open(dialog))
+                s.keys("Escape")
+                s.wait(lambda: not s.is_open(dialog))
         # Choices and the focus stay as left; the clock's count label follows its pattern.
         s.open_from_menu("frmClockOption")
-        s.find('#frmClockOption [data-name=rgQuestOp] input[value="3"]').click()
-        label = s.control("frmClockOption", "lbQuestNum").text
+        s.click('#frmClockOption [data-name=rgQuestOp] input[value="3"]')
+        label = s.text('#frmClockOption [data-name="lbQuestNum"]')
         self.assertNotEqual(label, "（12問中）")
         self.assertEqual(label, s.js("return numbarioApp.countLabel(6, 3)"))
-        s.keys(Keys.ESCAPE)
+        s.keys("Escape")
         s.open_from_menu("frmClockOption")
         self.assertTrue(s.js("return document.querySelector('#frmClockOption [data-name=rgQuestOp] input[value=\"3\"]')"
                              ".checked && document.activeElement.value === '3'"))
-        s.keys(Keys.ENTER)  # Enter on a pattern is OK
-        s.wait(lambda d: not s.is_open("frmClockOption"))
+        s.keys("Enter")  # Enter on a pattern is OK
+        s.wait(lambda: not s.is_open("frmClockOption"), message="Enter did not close the clock dialog")
         self.assertEqual(s.wait_state(CardKind=6, QuestIndex=1)["AnswerShown"], 0)
 
     def test_nothing_is_requested_or_stored(self):
         s = self.s
-        s.driver.get("about:blank")
-        s.requests()
         s.load()
-        loaded = [u for u in s.requests() if not u.startswith("data:")]
-        self.assertEqual(loaded, [s.url])
+        loaded = s.requests()  # None where the engine cannot tell
+        if loaded is not None:
+            self.assertEqual({u for u in loaded if not u.startswith("data:")} - {s.url}, set())
+        # Whatever the engine: the page's own record of what it fetched, and what its policy blocked.
+        s.js("window.blocked = []; document.addEventListener('securitypolicyviolation', (e) => blocked.push(e.blockedURI));")
+        fetched = lambda: s.js("return performance.getEntriesByType('resource').map((e) => e.name)"
+                               ".filter((u) => !u.startsWith('data:'))")
+        self.assertEqual(fetched(), [])
         s.open_from_menu("frmP2Option")
-        s.control("frmP2Option", "edtQuestNum").send_keys("x", Keys.ENTER)  # the error box
-        s.wait(lambda d: s.js("return document.getElementById('errorBox').open"))
-        s.find("#errorBox button").click()
+        s.type_into('#frmP2Option [data-name="edtQuestNum"]', "x")
+        s.keys("Enter")
+        s.wait(lambda: s.is_open("errorBox"), message="no error box")
+        s.click("#errorBox button")
         self.run_addition("3")
         s.open_from_menu("frmNumOption")
         s.choose_colour("frmNumOption", "Button1", "#123456")
-        s.control("frmNumOption", "BitBtn1").click()
-        s.keys(Keys.ENTER, Keys.ESCAPE)
-        ActionChains(s.driver).key_down(Keys.ALT).send_keys("h").key_up(Keys.ALT).send_keys(Keys.ENTER).perform()
-        s.wait(lambda d: s.is_open("OkDlg"))
-        s.keys(Keys.ENTER)
+        s.click('#frmNumOption [data-name="BitBtn1"]')
+        s.keys("Enter", "Escape")
+        s.keys("Alt+h", "Enter")
+        s.wait(lambda: s.is_open("OkDlg"), message="the version box did not open")
+        s.keys("Enter")
+        s.wait(lambda: not s.is_open("OkDlg"), message="the version box did not close")
         # Pictures written into the page itself (data: URLs) are all it reads.
-        self.assertEqual([u for u in s.requests() if not u.startswith("data:")], [])
-        stored = s.driver.execute_async_script("""
+        self.assertEqual(fetched(), [])
+        self.assertEqual(s.js("return blocked"), [])
+        later = s.requests()
+        if later is not None:
+            self.assertEqual([u for u in later if not u.startswith("data:")], [])
+        stored = s.js_async("""
 const done = arguments[arguments.length - 1];
 const databases = indexedDB.databases ? indexedDB.databases() : Promise.resolve([]);
-databases.then((dbs) => done([document.cookie, localStorage.length, sessionStorage.length, dbs.length]));""")
+databases.then((dbs) => done([document.cookie, localStorage.length, sessionStorage.length, dbs.length]),
+               (e) => done(String(e)));""")
         self.assertEqual(stored, ["", 0, 0, 0])
 
-
 if __name__ == "__main__":
-    if len(sys.argv) < 2:
+    if len(sys.argv) < 3 or sys.argv[1] not in ("chromium", "webkit", "firefox"):
         sys.exit(__doc__)
-    PAGE = sys.argv.pop(1)
+    ENGINE, PAGE = sys.argv.pop(1), sys.argv.pop(1)
     unittest.main()

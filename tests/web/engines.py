@@ -1,0 +1,504 @@
+"""Chromium, WebKit and Firefox on fresh profiles, each behind the same small driver: open a URL, run
+script, send real keys, mouse and touch, size the viewport, take a picture, read what was logged.
+
+    with engines.launch("webkit", 1000, 700) as b:
+        b.navigate("http://127.0.0.1:8000/")      # or a file:// URL
+        b.call("return document.title")
+
+Chromium runs headless through chromedriver; WebKit is MiniBrowser in automation mode on an Xvfb
+of its own, through WebKitWebDriver; Firefox runs headless and is driven over WebDriver BiDi, its
+own remote protocol, by the small client below.
+"""
+import base64
+import contextlib
+import json
+import os
+import queue
+import re
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+import unittest
+
+ENGINES = ("chromium", "webkit", "firefox")
+MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+
+# WebDriver's code points for the keys that are not text.
+KEY_NAMES = {
+    "Enter": "\ue007", "Escape": "\ue00c", "Tab": "\ue004", "Backspace": "\ue003", "F11": "\ue03b",
+    "ArrowLeft": "\ue012", "ArrowUp": "\ue013", "ArrowRight": "\ue014", "ArrowDown": "\ue015",
+    "Shift": "\ue008", "Control": "\ue009", "Alt": "\ue00a",
+}
+
+
+def key_events(keys):
+    """[("down"|"up", code point)] for keys given as names ("Enter", "Shift+Tab", "Alt+f") or text."""
+    events = []
+    for key in keys:
+        modifier, _, rest = key.partition("+")
+        if rest and modifier in ("Shift", "Control", "Alt"):
+            mod = KEY_NAMES[modifier]
+            events.append(("down", mod))
+            events += key_events([rest])
+            events.append(("up", mod))
+        elif key in KEY_NAMES:
+            events += [("down", KEY_NAMES[key]), ("up", KEY_NAMES[key])]
+        else:
+            for ch in key:
+                events += [("down", ch), ("up", ch)]
+    return events
+
+
+# Records what the page logs as an error from the moment it runs, for engines whose driver keeps no log.
+ERROR_HOOK = """
+if (!window.__pageErrors) {
+  const errors = window.__pageErrors = [];
+  addEventListener('error', (e) => errors.push(String(e.message || e)));
+  addEventListener('unhandledrejection', (e) => errors.push('unhandled rejection: ' + String(e.reason)));
+  document.addEventListener('securitypolicyviolation', (e) => errors.push('blocked ' + e.blockedURI + ' by ' + e.violatedDirective));
+  const error = console.error.bind(console);
+  console.error = (...a) => { errors.push(a.map(String).join(' ')); error(...a); };
+}
+"""
+
+
+class Browser:
+    """What every engine's driver does. Coordinates are CSS pixels of the viewport."""
+    engine = ""
+
+    def navigate(self, url):
+        raise NotImplementedError
+
+    def call(self, body, *args):
+        """Runs a function body with `arguments` bound to args; returns its JSON-able result."""
+        raise NotImplementedError
+
+    def call_async(self, body, *args):
+        """As call, with a callback as the last argument that the body calls with its result."""
+        raise NotImplementedError
+
+    def key_events(self, events):
+        raise NotImplementedError
+
+    def pointer(self, steps):
+        """Mouse steps: ("move", x, y), ("down", button), ("up", button); button 0 left, 2 right."""
+        raise NotImplementedError
+
+    def touch(self, points):
+        raise unittest.SkipTest(f"{self.engine}'s driver cannot send touches")
+
+    def set_viewport(self, width, height):
+        raise NotImplementedError
+
+    def set_pixel_ratio(self, ratio):
+        """True if the page keeps running at the new ratio; False if the browser had to start anew."""
+        raise NotImplementedError
+
+    def screenshot(self, path):
+        raise NotImplementedError
+
+    def console_errors(self):
+        """Errors logged since the last call."""
+        raise NotImplementedError
+
+    def requests(self):
+        """URLs asked for since the last call, or None where the engine cannot tell."""
+        return None
+
+    def quit(self):
+        raise NotImplementedError
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.quit()
+
+
+def launch(engine, width=1000, height=700, pixel_ratio=1):
+    """A browser of the given engine with a viewport of width x height CSS pixels."""
+    kinds = {"chromium": Chromium, "webkit": WebKit, "firefox": Firefox}
+    if engine not in kinds:
+        raise ValueError(f"unknown engine {engine!r}; one of {', '.join(ENGINES)}")
+    return kinds[engine](width, height, pixel_ratio)
+
+
+def wait_for(condition, timeout, message):
+    end = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise AssertionError(message)
+        time.sleep(0.02)
+
+
+# ---- WebDriver classic (Chromium, WebKit) ----
+
+class _Selenium(Browser):
+    driver = None
+
+    def navigate(self, url):
+        self.driver.get(url)
+
+    def call(self, body, *args):
+        return self.driver.execute_script(body, *args)
+
+    def call_async(self, body, *args):
+        return self.driver.execute_async_script(body, *args)
+
+    def key_events(self, events):
+        from selenium.webdriver.common.actions.action_builder import ActionBuilder
+        # Long runs go in parts, so that no one request keeps the driver busy for long.
+        for start in range(0, len(events), 400):
+            builder = ActionBuilder(self.driver)
+            for kind, value in events[start:start + 400]:
+                (builder.key_action.key_down if kind == "down" else builder.key_action.key_up)(value)
+            builder.perform()
+
+    def pointer(self, steps):
+        from selenium.webdriver.common.actions.action_builder import ActionBuilder
+        builder = ActionBuilder(self.driver)
+        for step in steps:
+            if step[0] == "move":
+                builder.pointer_action.move_to_location(round(step[1]), round(step[2]))
+            elif step[0] == "down":
+                builder.pointer_action.pointer_down(step[1])
+            else:
+                builder.pointer_action.pointer_up(step[1])
+        builder.perform()
+
+    def screenshot(self, path):
+        self.driver.save_screenshot(str(path))
+
+
+CHROMIUM_FLAGS = [
+    "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+    "--disable-default-apps", "--disable-extensions", "--enable-precise-memory-info", "--js-flags=--expose-gc",
+]
+
+
+class Chromium(_Selenium):
+    engine = "chromium"
+
+    def __init__(self, width, height, pixel_ratio=1):
+        from selenium import webdriver
+        from selenium.webdriver.chrome.service import Service
+        self.profile = tempfile.mkdtemp(prefix="numbario-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
+        for flag in CHROMIUM_FLAGS + [f"--user-data-dir={self.profile}", f"--window-size={width},{height}"]:
+            options.add_argument(flag)
+        options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+        try:
+            self.driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"),
+                                           options=options)
+        except Exception:
+            shutil.rmtree(self.profile, ignore_errors=True)
+            raise
+        self.driver.set_script_timeout(600)
+        self.size, self.ratio = (width, height), pixel_ratio
+        self._emulate()
+
+    def _emulate(self):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": self.size[0], "height": self.size[1], "deviceScaleFactor": self.ratio, "mobile": False})
+
+    def set_viewport(self, width, height):
+        self.size = (width, height)
+        self._emulate()
+
+    def set_pixel_ratio(self, ratio):
+        self.ratio = ratio
+        self._emulate()
+        return True
+
+    def cdp(self, method, params=None):
+        """A command of Chromium's own protocol, for what only Chromium can tell."""
+        return self.driver.execute_cdp_cmd(method, params or {})
+
+    def touch(self, points):
+        send = lambda kind, pts: self.driver.execute_cdp_cmd(
+            "Input.dispatchTouchEvent", {"type": kind, "touchPoints": [{"x": x, "y": y} for x, y in pts]})
+        send("touchStart", points[:1])
+        for p in points[1:]:
+            send("touchMove", [p])
+        send("touchEnd", [])
+
+    def console_errors(self):
+        return [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+
+    def requests(self):
+        urls = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Network.requestWillBeSent":
+                urls.append(message["params"]["request"]["url"])
+        return urls
+
+    def quit(self):
+        try:
+            self.driver.quit()
+        finally:
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+
+@contextlib.contextmanager
+def xvfb(width=3840, height=2400):
+    """An X server of our own on a free display; yields its name (":N")."""
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
+                               "-nolisten", "tcp"],
+                              pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    try:
+        with os.fdopen(read) as f:
+            number = f.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        yield ":" + number
+    finally:
+        server.terminate()
+        server.wait(10)
+
+
+class WebKit(_Selenium):
+    """MiniBrowser through WebKitWebDriver on its own Xvfb. GDK_SCALE sets the pixel ratio, fixed for
+    the life of the browser, so a new ratio means a new browser."""
+    engine = "webkit"
+
+    def __init__(self, width, height, pixel_ratio=1):
+        self._display = xvfb()
+        self.display = self._display.__enter__()
+        self.size = (width, height)
+        try:
+            self._start(pixel_ratio)
+        except Exception:
+            self._display.__exit__(None, None, None)
+            raise
+
+    def _start(self, ratio):
+        from selenium import webdriver
+        from selenium.webdriver.webkitgtk.service import Service
+        options = webdriver.WebKitGTKOptions()
+        options.binary_location = MINIBROWSER
+        options.add_argument("--automation")
+        # Classic scroll bars, so that content overflowing its box shows as it would on a desktop.
+        options.overlay_scrollbars_enabled = False
+        env = dict(os.environ, DISPLAY=self.display, GDK_SCALE=str(ratio), GDK_BACKEND="x11",
+                   WEBKIT_DISABLE_COMPOSITING_MODE="1", LIBGL_ALWAYS_SOFTWARE="1")
+        env.pop("WAYLAND_DISPLAY", None)
+        self.driver = webdriver.WebKitGTK(options=options, service=Service(shutil.which("WebKitWebDriver") or
+                                                                           "/usr/bin/WebKitWebDriver", env=env))
+        self.driver.set_script_timeout(600)
+        self.ratio = ratio
+        self.errors_seen = 0
+        self.set_viewport(*self.size)
+
+    def navigate(self, url):
+        self.driver.get(url)
+        self.errors_seen = 0
+        self.call(ERROR_HOOK)
+
+    def set_viewport(self, width, height):
+        """Sizes the window so that the page's viewport is width x height."""
+        self.size = (width, height)
+        want = (width, height)
+        for _ in range(4):
+            inner = tuple(self.call("return [innerWidth, innerHeight]"))
+            if inner == want:
+                return
+            rect = self.driver.get_window_size()
+            self.driver.set_window_size(rect["width"] + want[0] - inner[0], rect["height"] + want[1] - inner[1])
+            wait_for(lambda: tuple(self.call("return [innerWidth, innerHeight]")) != inner, 5,
+                     f"the window did not take the size for a {want} viewport")
+        raise AssertionError(f"the viewport stays {inner}, not {want}")
+
+    def set_pixel_ratio(self, ratio):
+        if ratio == self.ratio:
+            return True
+        self.driver.quit()
+        self._start(ratio)
+        return False
+
+    def console_errors(self):
+        errors = self.call("return window.__pageErrors || []")
+        new, self.errors_seen = errors[self.errors_seen:], len(errors)
+        return new
+
+    def quit(self):
+        try:
+            self.driver.quit()
+        finally:
+            self._display.__exit__(None, None, None)
+
+
+# ---- WebDriver BiDi (Firefox) ----
+
+FIREFOX_PREFS = {
+    # Nothing of its own on the network: no updates, reports, studies, lists, captive-portal probes.
+    "app.update.disabledForTesting": True, "app.normandy.enabled": False, "browser.safebrowsing.malware.enabled": False,
+    "browser.safebrowsing.phishing.enabled": False, "browser.safebrowsing.downloads.enabled": False,
+    "datareporting.policy.dataSubmissionEnabled": False, "datareporting.healthreport.uploadEnabled": False,
+    "toolkit.telemetry.enabled": False, "network.captive-portal-service.enabled": False,
+    "network.connectivity-service.enabled": False, "browser.newtabpage.enabled": False,
+    "browser.startup.page": 0, "browser.startup.homepage": "about:blank", "extensions.update.enabled": False,
+    "browser.search.update": False, "services.settings.server": "data:,", "network.dns.disablePrefetch": True,
+    "network.prefetch-next": False, "browser.shell.checkDefaultBrowser": False,
+    "dom.w3c_touch_events.enabled": 1,
+}
+
+
+class BiDiError(RuntimeError):
+    pass
+
+
+class Firefox(Browser):
+    engine = "firefox"
+
+    def __init__(self, width, height, pixel_ratio=1):
+        import websocket
+        self.profile = tempfile.mkdtemp(prefix="numbario-firefox-")
+        with open(os.path.join(self.profile, "user.js"), "w") as f:
+            for name, value in FIREFOX_PREFS.items():
+                f.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+        binary = shutil.which("firefox-esr") or shutil.which("firefox") or "/usr/bin/firefox-esr"
+        self.process = subprocess.Popen(
+            [binary, "--headless", "--no-remote", "--profile", self.profile, "--remote-debugging-port", "0",
+             f"--width={width}", f"--height={height}", "about:blank"],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+            env=dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1"))
+        found = queue.Queue()
+        threading.Thread(target=self._drain, args=(found,), daemon=True).start()
+        try:
+            address = found.get(timeout=60)
+        except queue.Empty:
+            self._stop()
+            raise RuntimeError("Firefox did not start its remote agent")
+        self.ws = websocket.create_connection(address + "/session", suppress_origin=True, timeout=60)
+        self.next_id = 0
+        self.events = []
+        self.send("session.new", capabilities={"alwaysMatch": {"acceptInsecureCerts": False}})
+        self.context = self.send("browsingContext.getTree")["contexts"][0]["context"]
+        self.send("session.subscribe", events=["log.entryAdded", "network.beforeRequestSent"])
+        self.size, self.ratio = (width, height), pixel_ratio
+        self._viewport()
+
+    def _drain(self, found):
+        for line in self.process.stderr:
+            m = re.search(r"WebDriver BiDi listening on (ws://\S+)", line)
+            if m:
+                found.put(m.group(1))
+
+    def send(self, method, timeout=60, **params):
+        self.next_id += 1
+        me = self.next_id
+        self.ws.settimeout(timeout)
+        self.ws.send(json.dumps({"id": me, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.ws.recv())
+            if message.get("id") == me:
+                if message.get("type") == "error" or "error" in message and "result" not in message:
+                    raise BiDiError(f"{method}: {message.get('error')}: {message.get('message')}")
+                return message["result"]
+            if message.get("type") == "event":
+                self.events.append(message)
+
+    def navigate(self, url):
+        self.send("browsingContext.navigate", context=self.context, url=url, wait="complete")
+
+    def _call(self, declaration, args, timeout=600):
+        r = self.send("script.callFunction", timeout=timeout, functionDeclaration=declaration,
+                      arguments=[{"type": "string", "value": json.dumps(list(args))}],
+                      target={"context": self.context}, awaitPromise=True, resultOwnership="none")
+        if r["type"] == "exception":
+            raise BiDiError("script failed: " + r["exceptionDetails"].get("text", ""))
+        return json.loads(r["result"]["value"])
+
+    def call(self, body, *args):
+        return self._call("function(json) { const r = (function() {\n" + body + "\n}).apply(window, JSON.parse(json));"
+                          " return JSON.stringify(r === undefined ? null : r); }", args)
+
+    def call_async(self, body, *args):
+        return self._call("function(json) { return new Promise((resolve, reject) => {"
+                          " const a = JSON.parse(json); a.push(resolve);"
+                          " try { (function() {\n" + body + "\n}).apply(window, a); } catch (e) { reject(e); } })"
+                          ".then((r) => JSON.stringify(r === undefined ? null : r)); }", args)
+
+    def _perform(self, source):
+        self.send("input.performActions", context=self.context, actions=[source])
+
+    def key_events(self, events):
+        for start in range(0, len(events), 400):
+            self._perform({"type": "key", "id": "keyboard", "actions": [
+                {"type": "keyDown" if kind == "down" else "keyUp", "value": value}
+                for kind, value in events[start:start + 400]]})
+
+    def _pointer(self, kind, steps):
+        actions = []
+        for step in steps:
+            if step[0] == "move":
+                actions.append({"type": "pointerMove", "x": round(step[1]), "y": round(step[2]), "origin": "viewport"})
+            else:
+                actions.append({"type": "pointerDown" if step[0] == "down" else "pointerUp", "button": step[1]})
+        self._perform({"type": "pointer", "id": kind, "parameters": {"pointerType": kind}, "actions": actions})
+
+    def pointer(self, steps):
+        self._pointer("mouse", steps)
+
+    def touch(self, points):
+        steps = [("move", *points[0]), ("down", 0)] + [("move", *p) for p in points[1:]] + [("up", 0)]
+        self._pointer("touch", steps)
+
+    def _viewport(self):
+        self.send("browsingContext.setViewport", context=self.context,
+                  viewport={"width": self.size[0], "height": self.size[1]}, devicePixelRatio=self.ratio)
+
+    def set_viewport(self, width, height):
+        self.size = (width, height)
+        self._viewport()
+
+    def set_pixel_ratio(self, ratio):
+        self.ratio = ratio
+        self._viewport()
+        return True
+
+    def screenshot(self, path):
+        data = self.send("browsingContext.captureScreenshot", context=self.context)["data"]
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(data))
+
+    def _take(self, method):
+        self.send("session.status")  # a round trip, so that what was logged before has arrived
+        taken = [e["params"] for e in self.events if e["method"] == method]
+        self.events = [e for e in self.events if e["method"] != method]
+        return taken
+
+    def console_errors(self):
+        return [e.get("text", "") for e in self._take("log.entryAdded") if e.get("level") == "error"]
+
+    def requests(self):
+        return [e["request"]["url"] for e in self._take("network.beforeRequestSent")]
+
+    def _stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(20)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def quit(self):
+        try:
+            with contextlib.suppress(Exception):
+                self.send("browser.close", timeout=10)
+            with contextlib.suppress(Exception):
+                self.ws.close()
+        finally:
+            self._stop()
