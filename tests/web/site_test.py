@@ -48,7 +48,10 @@ class SiteTest(unittest.TestCase):
         self.server = SiteServer(self.deploy, max_age=86400)
         self.addCleanup(shutil.rmtree, self.deploy, True)
         self.addCleanup(self.stop_server)
-        self.s = PageSession("chromium", self.server.url)
+        self.s = None
+
+    def open(self, engine="chromium"):
+        self.s = PageSession(engine, self.server.url)
         self.addCleanup(self.s.quit)
 
     def stop_server(self):
@@ -80,6 +83,7 @@ class SiteTest(unittest.TestCase):
         return re.match(r'const VERSION = "([0-9a-f]+)";', (folder / "service-worker.js").read_text()).group(1)
 
     def test_installable_with_its_icons(self):
+        self.open()
         self.visit()
         cdp = self.s.browser.cdp  # what Chromium itself makes of the manifest
         self.assertEqual(cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
@@ -102,7 +106,8 @@ class SiteTest(unittest.TestCase):
             if re.match(r"(http|ws)s?:", url):
                 self.assertTrue(url.startswith(self.server.url), url)
 
-    def test_opens_and_drills_offline_after_one_visit(self):
+    def offline(self, engine):
+        self.open(engine)
         self.visit()
         self.wait_worker(self.cache_name(self.version(self.deploy)), "first visit")
         self.stop_server()
@@ -114,8 +119,12 @@ class SiteTest(unittest.TestCase):
         self.s.keys("Enter")
         self.s.wait_state(CardKind=3, QuestIndex=1, AnswerShown=1)
 
+    def test_opens_and_drills_offline_after_one_visit(self):
+        self.offline("chromium")
+
     def test_a_new_deploy_arrives_within_two_visits(self):
         old = self.cache_name(self.version(self.deploy))
+        self.open()
         self.visit()
         self.wait_worker(old, "first visit")
         caption = lambda: self.s.js("return document.getElementById('errorBox-title').textContent")
