@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 
 #include "draw/japanese_font.h"
 
@@ -44,29 +43,12 @@ QImage VersionPicture() {
   return img;
 }
 
-TOkDlg::TOkDlg(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("OkDlg"));
-  setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFont(JapaneseUiFont(15));
-  setFixedSize(388, 290);
+TOkDlg::TOkDlg(QWidget* parent) : QDialog(parent), widgets_(BuildForm(this, VersionForm())) {
   setModal(true);
-
-  Bevel1 = new QFrame(this);
-  Bevel1->setObjectName(QStringLiteral("Bevel1"));
-  Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Bevel1->setGeometry(4, 4, 377, 209);
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(8, 8, 370, 200);
-  Bevel2 = new QFrame(this);
-  Bevel2->setObjectName(QStringLiteral("Bevel2"));
-  Bevel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Bevel2->setGeometry(8, 216, 369, 25);
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
-  OKBtn->setObjectName(QStringLiteral("OKBtn"));
-  OKBtn->setGeometry(151, 253, 94, 31);
-  OKBtn->setDefault(true);
+  Bevel1 = widgets_.get<QFrame>("Bevel1");
+  Image1 = widgets_.get<QLabel>("Image1");
+  Bevel2 = widgets_.get<QFrame>("Bevel2");
+  OKBtn = widgets_.get<QPushButton>("OKBtn");
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -74,11 +56,8 @@ void TOkDlg::showEvent(QShowEvent* event) {
   // The picture is drawn the first time the box opens, not at start-up.
   if (Image1->pixmap().isNull()) Image1->setPixmap(QPixmap::fromImage(VersionPicture()));
   QDialog::showEvent(event);
-  if (QScreen* sc = screen()) {
-    QRect box = frameGeometry();
-    box.moveCenter(sc->availableGeometry().center());
-    move(box.topLeft());
-  }
+  CentreOnScreen(this);
+  FocusFirst(VersionForm(), widgets_);
 }
 
 }  // namespace numbario

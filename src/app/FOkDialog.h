@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QImage>
 
+#include "dialogs/form_builder.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -25,6 +27,9 @@ class TOkDlg : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  FormWidgets widgets_;
 };
 
 }  // namespace numbario

@@ -9,8 +9,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
 #include <QWindow>
+#include <map>
+#include <string_view>
+#include <utility>
 
 #include "app/FOkDialog.h"
 #include "app/app_icon.h"
@@ -24,6 +26,7 @@
 #include "dialogs/Fclock.h"
 #include "draw/faces.h"
 #include "draw/qpainter_canvas.h"
+#include "forms/forms.h"
 
 namespace numbario {
 
@@ -109,42 +112,47 @@ TForm1::TForm1(DrillState& state, RandomSource& random)
 TForm1::~TForm1() = default;
 
 void TForm1::buildMenu() {
-  FileMenu = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
-  FileMenu->setObjectName(QStringLiteral("FileMenu"));
-  SettingMenu = FileMenu->addMenu(QStringLiteral("設定"));
-  SettingMenu->setObjectName(QStringLiteral("SettingMenu"));
-  auto show = [this](QAction* a, auto getter) {
-    connect(a, &QAction::triggered, this, [this, getter] { getter(this)->exec(); });
-  };
-  N1101 = SettingMenu->addAction(QStringLiteral("1から10までの数"));
-  N3 = SettingMenu->addAction(QStringLiteral("いくつといくつ"));
-  N21 = SettingMenu->addAction(QStringLiteral("2つの数のたし算"));
-  N2 = SettingMenu->addAction(QStringLiteral("２つの数のひき算"));
-  N4 = SettingMenu->addAction(QStringLiteral("３つの数の計算"));
-  N5 = SettingMenu->addAction(QStringLiteral("時計の読み方"));
-  N7 = SettingMenu->addAction(QStringLiteral("九九"));
-  w1 = SettingMenu->addAction(QStringLiteral("わり算九九"));
-  show(N1101, [](TForm1* f) -> QDialog* { return f->frmNumOption; });
-  show(N3, [](TForm1* f) -> QDialog* { return f->frmWhatOption; });
-  show(N21, [](TForm1* f) -> QDialog* { return f->frmP2Option; });
-  show(N2, [](TForm1* f) -> QDialog* { return f->frmM2Option; });
-  show(N4, [](TForm1* f) -> QDialog* { return f->frm3Option; });
-  show(N5, [](TForm1* f) -> QDialog* { return f->frmClockOption; });
-  show(N7, [](TForm1* f) -> QDialog* { return f->frm99Option; });
-  show(w1, [](TForm1* f) -> QDialog* { return f->frmW99Option; });
-  FileMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
-  ExitMenu = FileMenu->addAction(QStringLiteral("終了(&X)"));
-  connect(ExitMenu, &QAction::triggered, this, [this] { ExitMenuClick(); });
-
-  Help1 = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-  Help1->setObjectName(QStringLiteral("Help1"));
+  std::map<std::string_view, QMenu*> menus;
+  for (const MenuEntry& e : MainMenu()) {
+    const QString caption = QString::fromUtf8(e.caption.data(), static_cast<qsizetype>(e.caption.size()));
+    QMenu* parent = e.parent.empty() ? nullptr : menus[e.parent];
+    QObject* made = nullptr;
+    switch (e.action) {
+      case MenuAction::Submenu: {
+        QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+        menus[e.name] = menu;
+        made = menu;
+        break;
+      }
+      case MenuAction::Separator: made = parent->addSeparator(); break;
+      case MenuAction::Exit: {
+        QAction* exit = parent->addAction(caption);
+        connect(exit, &QAction::triggered, this, [this] { ExitMenuClick(); });
+        made = exit;
+        break;
+      }
+      case MenuAction::OpenForm: {
+        QAction* open = parent->addAction(caption);
+        // The menu is built before the dialogs, so an entry finds its dialog when it is chosen.
+        const QString form = QString::fromUtf8(e.form.data(), static_cast<qsizetype>(e.form.size()));
+        connect(open, &QAction::triggered, this, [this, form] {
+          if (auto* dialog = findChild<QDialog*>(form, Qt::FindDirectChildrenOnly)) dialog->exec();
+        });
+        made = open;
+        break;
+      }
+    }
+    made->setObjectName(QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size())));
+  }
+  FileMenu = menus["FileMenu"];
+  SettingMenu = menus["SettingMenu"];
+  Help1 = menus["Help1"];
   for (QMenu* m : {FileMenu, Help1}) connect(m, &QMenu::aboutToShow, this, [this] { PaintBox1->clicks().Used(); });
-  N6 = Help1->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
-  show(N6, [](TForm1* f) -> QDialog* { return f->OkDlg; });
-
-  const char* names[] = {"N1101", "N3", "N21", "N2", "N4", "N5", "N7", "w1", "ExitMenu", "N6"};
-  QAction* actions[] = {N1101, N3, N21, N2, N4, N5, N7, w1, ExitMenu, N6};
-  for (std::size_t i = 0; i < std::size(names); ++i) actions[i]->setObjectName(QString::fromUtf8(names[i]));
+  const std::pair<QAction**, const char*> actions[] = {
+      {&N1101, "N1101"}, {&N3, "N3"}, {&N21, "N21"}, {&N2, "N2"},             {&N4, "N4"},
+      {&N5, "N5"},       {&N7, "N7"}, {&w1, "w1"},   {&ExitMenu, "ExitMenu"}, {&N6, "N6"},
+  };
+  for (const auto& [member, name] : actions) *member = menuBar()->findChild<QAction*>(QString::fromUtf8(name));
 }
 
 void TForm1::ExitMenuClick() { close(); }
@@ -196,11 +204,7 @@ void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (centred_) return;
   centred_ = true;
-  if (QScreen* sc = screen()) {
-    QRect box = frameGeometry();
-    box.moveCenter(sc->availableGeometry().center());
-    move(box.topLeft());
-  }
+  CentreOnScreen(this);
 }
 
 }  // namespace numbario

@@ -1,11 +1,8 @@
-// The shared build of the addition, subtraction and three-number setup dialogs: colour group,
-// pattern list, red note, count field, OK and Cancel, and the first two steps of OK.
+// What the addition, subtraction and three-number setup dialogs share: their controls by name and
+// the first two steps of OK.
 #pragma once
 
-#include <span>
-
 #include "dialogs/setup_dialog.h"
-#include "drills/pattern.h"
 
 namespace numbario {
 
@@ -24,33 +21,13 @@ class CalcDialog : public SetupDialog {
   void btnBColorClick();
 
  protected:
-  // Places inside the dialog's client area.
-  struct Places {
-    QRect questOp;
-    QRect note;
-    QRect countLabel;
-    QRect countEdit;
-    QRect countAfter;
-    QRect ok;
-    QRect cancel;
-  };
-  // Where Tab starts: the count field (then colours, OK, Cancel, patterns) or the pattern list
-  // (then count field, OK, Cancel, colours).
-  enum class TabStart { CountField, PatternList };
-
-  CalcDialog(DrillContext context, QWidget* parent, const QString& caption, QSize clientSize, const Places& places,
-             std::span<const DrawPattern> patterns, TabStart tabStart);
+  // The dialog of drill `kind` as its description has it.
+  CalcDialog(DrillContext context, QWidget* parent, std::int32_t kind);
 
   // OK of drill `kind`: the count field's text and the pattern through the shared rule.
   void calcOk(std::int32_t kind);
 
   void clickColorButton(const char* name);
-
-  void showEvent(QShowEvent* event) override;
-
- private:
-  TabStart tabStart_;
-  bool shownBefore_ = false;
 };
 
 }  // namespace numbario

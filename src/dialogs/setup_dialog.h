@@ -1,18 +1,17 @@
-// What the eight setup dialogs share: colour group and swatches, count field, OK and Cancel.
+// What the eight setup dialogs share: built from their description, colour buttons and swatches, OK, Cancel.
 #pragma once
 
 #include <QDialog>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QStringList>
 #include <functional>
 #include <optional>
-#include <span>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "dialogs/form_builder.h"
 #include "drills/dialog_ok.h"
 #include "drills/drill_state.h"
 #include "drills/random_source.h"
@@ -33,64 +32,6 @@ struct DrillContext {
   CardWindow& window;
 };
 
-// A colour swatch: a rectangle with a thin black outline, filled with its brush colour.
-class ColorSwatch : public QWidget {
-  Q_OBJECT
- public:
-  ColorSwatch(TColor design, QWidget* parent);
-  TColor brushColor() const { return color_; }
-  void setBrushColor(TColor color);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  TColor color_;
-};
-
-// A captioned group of radio buttons laid out column by column, with one item index.
-class RadioGroup : public QGroupBox {
-  Q_OBJECT
- public:
-  RadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent);
-  int itemIndex() const;
-  void setItemIndex(int index);
-  QRadioButton* button(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
-  int count() const { return static_cast<int>(buttons_.size()); }
-
- signals:
-  void clicked(int index);
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
- private:
-  void arrange();
-  void updateTabStop();
-  std::vector<QRadioButton*> buttons_;
-  int columns_;
-};
-
-// Grows a label, never shrinks it, so that the widest of `texts` is whole in it: a word-wrapping
-// label only in height (to its wrapped text), any other to the text's width and a line's height.
-void GrowToText(QLabel* label, const QStringList& texts);
-// Widens a check box or radio button, never narrows it, so that its caption is whole.
-void WidenToCaption(QAbstractButton* button);
-
-// One colour button of the colour group and the swatch beside it.
-struct ColorRow {
-  const char* button;        // object name of the button
-  const char* caption;
-  QRect buttonPlace;         // inside the group
-  const char* swatch;        // object name of the swatch
-  QRect swatchPlace;
-  TColor DrillState::*variable;
-  TColor design;             // the swatch's colour until the dialog first syncs
-};
-
-// The three rows most dialogs share: question text, answer text and screen colour.
-std::span<const ColorRow> QuestionAnswerScreenRows();
-
 class SetupDialog : public QDialog {
   Q_OBJECT
  public:
@@ -109,23 +50,14 @@ class SetupDialog : public QDialog {
   void FormActivate();
 
  protected:
-  SetupDialog(DrillContext context, QWidget* parent, const QString& caption, QSize clientSize, int fontHeight);
+  // Builds the dialog from `form`, which outlives it.
+  SetupDialog(DrillContext context, QWidget* parent, const FormDesc& form);
 
-  // Builds the colour group "色の設定" with its buttons and swatches.
-  QGroupBox* addColorGroup(QRect place, std::span<const ColorRow> rows);
-  ColorSwatch* swatch(const char* name) const;
-  QPushButton* colorButton(const char* name) const;
-
-  void addOkCancel(QRect okPlace, QRect cancelPlace);
-  QLabel* addNote(QRect place, const QString& text);
-
-  // The count field with its label before and its label after (both in the 17-pixel font).
-  struct CountField {
-    QLabel* Label2;
-    QLineEdit* edtQuestNum;
-    QLabel* lbQuestNum;
-  };
-  CountField addCountField(QRect labelPlace, QRect editPlace, QRect afterPlace, const QString& afterText);
+  // The control `name` of the description, or nullptr when it is none or not a T.
+  template <class T>
+  T* control(std::string_view name) const {
+    return widgets_.get<T>(name);
+  }
 
   // OK through the shared rule of drill `kind`: on a count that is no integer the error box shows
   // and the dialog closes with nothing of the drill changed; otherwise the count field shows what
@@ -142,10 +74,17 @@ class SetupDialog : public QDialog {
   DrillContext ctx_;
 
  private:
-  void chooseColor(const ColorRow& row);
+  struct ColorTarget {
+    TColor DrillState::*variable;
+    ColorSwatch* swatch;
+  };
+  void chooseColor(const ColorTarget& target);
 
-  std::vector<ColorRow> colorRows_;
-  TColor lastChosen_ = clBlack;  // the chooser opens on the colour last accepted in this dialog
+  const FormDesc& form_;
+  FormWidgets widgets_;
+  std::vector<ColorTarget> colors_;  // in the order of the buttons
+  TColor lastChosen_ = clBlack;      // the chooser opens on the colour last accepted in this dialog
+  bool shownBefore_ = false;
 };
 
 }  // namespace numbario

@@ -1,36 +1,13 @@
-// Shared parts of twin setup dialogs: the table dialogs with their row check boxes.
+// What the multiplication and division table dialogs share: their controls by name and their OK.
 #pragma once
 
 #include <QCheckBox>
 #include <array>
-#include <cstddef>
-#include <span>
 
 #include "dialogs/setup_dialog.h"
 
 namespace numbario {
 
-// One row check box ("７の段") of a table dialog.
-struct RowBoxPlace {
-  int row;      // 0..10; the box is named cb<row>
-  QRect place;  // inside rgDan
-};
-
-// What tells the twins apart: caption, size, the rows they offer and where everything sits.
-struct TableDialogDesign {
-  const char* caption;
-  QSize clientSize;
-  QRect colorGroup;
-  QRect rgDan;
-  std::span<const RowBoxPlace> rows;  // in tab order
-  const char* rangeCaption;           // of gbJousu
-  QRect gbJousu;
-  QRect rgRandom;
-  QRect ok;
-  QRect cancel;
-};
-
-// A table dialog: the colour group, the row check boxes, the two range boxes, the order choice.
 class TableDialog : public SetupDialog {
   Q_OBJECT
  public:
@@ -44,7 +21,8 @@ class TableDialog : public SetupDialog {
   QCheckBox* rowBox(int r) const;
 
  protected:
-  TableDialog(DrillContext context, QWidget* parent, const TableDialogDesign& design);
+  // The dialog of drill `kind` as its description has it.
+  TableDialog(DrillContext context, QWidget* parent, std::int32_t kind);
 
   // OK of drill `kind`: the ticked rows from `firstRow` on, the two range boxes and the order.
   void tableOk(std::int32_t kind, int firstRow);

@@ -32,6 +32,20 @@ navigator.serviceWorker.getRegistration().then(async (r) => done({
 }), (e) => done({error: String(e)}));
 """
 
+# Asks the server for a new version and reports how its install ends: "redundant" when it failed.
+INSTALL_OUTCOME = """
+const done = arguments[arguments.length - 1];
+setTimeout(() => done('no install ended within 30 s'), 30000);
+navigator.serviceWorker.getRegistration().then((r) => {
+  const follow = (w) => w && w.addEventListener('statechange', () => {
+    if (w.state !== 'installing') done(w.state);
+  });
+  follow(r.installing);
+  r.addEventListener('updatefound', () => follow(r.installing));
+  r.update().catch(() => {});
+});
+"""
+
 
 def png_size(path):
     with open(path, "rb") as f:
@@ -48,7 +62,10 @@ class SiteTest(unittest.TestCase):
         self.server = SiteServer(self.deploy, max_age=86400)
         self.addCleanup(shutil.rmtree, self.deploy, True)
         self.addCleanup(self.stop_server)
-        self.s = PageSession("chromium", self.server.url)
+        self.s = None
+
+    def open(self, engine="chromium"):
+        self.s = PageSession(engine, self.server.url)
         self.addCleanup(self.s.quit)
 
     def stop_server(self):
@@ -80,6 +97,7 @@ class SiteTest(unittest.TestCase):
         return re.match(r'const VERSION = "([0-9a-f]+)";', (folder / "service-worker.js").read_text()).group(1)
 
     def test_installable_with_its_icons(self):
+        self.open()
         self.visit()
         cdp = self.s.browser.cdp  # what Chromium itself makes of the manifest
         self.assertEqual(cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
@@ -102,7 +120,8 @@ class SiteTest(unittest.TestCase):
             if re.match(r"(http|ws)s?:", url):
                 self.assertTrue(url.startswith(self.server.url), url)
 
-    def test_opens_and_drills_offline_after_one_visit(self):
+    def offline(self, engine):
+        self.open(engine)
         self.visit()
         self.wait_worker(self.cache_name(self.version(self.deploy)), "first visit")
         self.stop_server()
@@ -114,8 +133,12 @@ class SiteTest(unittest.TestCase):
         self.s.keys("Enter")
         self.s.wait_state(CardKind=3, QuestIndex=1, AnswerShown=1)
 
+    def test_opens_and_drills_offline_after_one_visit(self):
+        self.offline("chromium")
+
     def test_a_new_deploy_arrives_within_two_visits(self):
         old = self.cache_name(self.version(self.deploy))
+        self.open()
         self.visit()
         self.wait_worker(old, "first visit")
         caption = lambda: self.s.js("return document.getElementById('errorBox-title').textContent")
@@ -131,6 +154,11 @@ class SiteTest(unittest.TestCase):
                          encoding="utf-8")
         new = self.cache_name(make_site.seal(second))
         self.assertNotEqual(new, old)
+
+        # A deploy caught half-way (the new worker, the old files) installs nothing.
+        shutil.copy(second / "service-worker.js", self.deploy)
+        self.assertEqual(self.s.js_async(INSTALL_OUTCOME), "redundant")
+        self.assertEqual(self.worker_state()["caches"], [old])
         shutil.copytree(second, self.deploy, dirs_exist_ok=True)
 
         # The next visit opens the kept version at once and fetches the new one behind it.

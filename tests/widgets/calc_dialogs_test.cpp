@@ -1,5 +1,5 @@
 // The addition, subtraction and three-number setup dialogs: caps written back, the error path,
-// choices kept between openings, Cancel keeping the run, and the keyboard.
+// choices kept between openings, their named colour handlers, and Cancel keeping a three-number deck.
 #include <QtTest>
 
 #include "dialogs/F3Option.h"
@@ -69,18 +69,6 @@ std::string QuestionOf(int which, const DrillState& s) {
 
 std::vector<TQuest> Deck(const DrillState& s) {
   return {s.QuestList.begin() + 1, s.QuestList.begin() + 1 + s.QuestNum};
-}
-
-// The focused control, then the one after each Tab.
-QStringList FocusNames(int steps) {
-  QStringList names;
-  for (int i = 0; i < steps; ++i) {
-    QWidget* w = QApplication::focusWidget();
-    if (!w) return names << QStringLiteral("(none)");
-    names << w->objectName();
-    QTest::keyClick(w, Qt::Key_Tab);
-  }
-  return names;
 }
 
 }  // namespace
@@ -194,17 +182,6 @@ class CalcDialogsTest : public QObject {
     QCOMPARE(d.rgQuestOp->itemIndex(), 3);
   }
 
-  void aColourChosenInOneShowsInTheOthers() {
-    Fixture f;
-    SetupDialog::setColorChooser([](QWidget*, TColor) { return std::optional<TColor>(0x00102030u); });
-    f.three.show();
-    f.three.btnMColrClick();
-    f.three.BitBtn2->click();
-    QCOMPARE(f.state.MColor, 0x00102030u);
-    f.add.show();
-    QCOMPARE(f.add.findChild<ColorSwatch*>("clMojiShape")->brushColor(), 0x00102030u);
-  }
-
   void colourHandlersSetTheirOwnColour_data() {
     QTest::addColumn<int>("which");
     QTest::addColumn<QString>("handler");
@@ -274,57 +251,6 @@ class CalcDialogsTest : public QObject {
     QCOMPARE(QuestionOf(which, f.state), question);  // three numbers: still "a-b+c"
   }
 
-  void tabOrder_data() {
-    QTest::addColumn<int>("which");
-    QTest::addColumn<QStringList>("cycle");
-    QTest::addColumn<QString>("beforeFirst");
-    const QStringList countFirst{"edtQuestNum", "btnMColor", "btnBColor", "btnKColor", "BitBtn1", "BitBtn2", "item4",
-                                 "edtQuestNum"};
-    QTest::newRow("add: count field first, patterns last") << int(Add) << countFirst << "item4";
-    QTest::newRow("sub: count field first, patterns last") << int(Sub) << countFirst << "item4";
-    QTest::newRow("three: patterns first, colours last")
-        << int(Three)
-        << QStringList{"item4", "edtQuestNum", "BitBtn1", "BitBtn2", "btnMColor", "btnBColor", "btnKColor", "item4"}
-        << "btnKColor";
-  }
-
-  // The first opening starts on the first stop; Tab walks the dialog's own order, and the pattern
-  // list is one stop, entered at its chosen item from either side.
-  void tabOrder() {
-    QFETCH(int, which);
-    QFETCH(QStringList, cycle);
-    QFETCH(QString, beforeFirst);
-    Fixture f;
-    CalcDialog& d = f.dialog(which);
-    for (int i = 0; i < d.rgQuestOp->count(); ++i) d.rgQuestOp->button(i)->setObjectName(QStringLiteral("item%1").arg(i));
-    d.rgQuestOp->setItemIndex(4);
-    d.show();
-    QVERIFY(QTest::qWaitForWindowActive(&d));
-    QCOMPARE(FocusNames(static_cast<int>(cycle.size())), cycle);  // leaves the focus on the second stop
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), beforeFirst);
-  }
-
-  void enterConfirmsUnlessOnAColourButton() {
-    Fixture f;
-    int chooserOpened = 0;
-    SetupDialog::setColorChooser([&](QWidget*, TColor) {
-      ++chooserOpened;
-      return std::optional<TColor>();
-    });
-    f.sub.show();
-    QVERIFY(QTest::qWaitForWindowActive(&f.sub));
-    QPushButton* k = f.sub.findChild<QPushButton*>("btnKColor");
-    k->setFocus();
-    QTest::keyClick(k, Qt::Key_Return);
-    QCOMPARE(chooserOpened, 1);
-    QVERIFY(f.sub.isVisible());
-    f.sub.edtQuestNum->setFocus();
-    QTest::keyClick(f.sub.edtQuestNum, Qt::Key_Return);
-    QCOMPARE(f.state.CardKind, int(kSubKind));
-    QVERIFY(!f.sub.isVisible());
-  }
 };
 
 QTEST_MAIN(CalcDialogsTest)

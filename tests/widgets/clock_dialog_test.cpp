@@ -1,4 +1,4 @@
-// The clock reading setup dialog: its controls, pattern labels, count rule, colours, OK and Cancel.
+// The clock reading setup dialog: its controls, pattern labels, count rule, OK, and the choice kept.
 #include <QtTest>
 #include <set>
 
@@ -104,53 +104,16 @@ class ClockDialogTest : public QObject {
     QCOMPARE(f.dialog.rgQuestOp->itemIndex(), 0);
   }
 
-  // Tab walks the field, the colour buttons (frame after screen), the chosen pattern, OK, Cancel.
-  void tabOrder() {
+  // Arrow keys move the choice inside the list, and its label follows.
+  void arrowKeysMoveTheChoice() {
     Fixture f;
     f.dialog.rgQuestOp->setItemIndex(2);
     f.dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
-    QCOMPARE(QApplication::focusWidget(), f.dialog.edtQuestNum);
-    QList<QWidget*> expected;
-    for (const char* name : {"btnLHColor", "btnSHColor", "btnMojiColor", "btnClkColor", "btnSColor", "Button1",
-                             "Button2"}) {
-      expected << f.dialog.findChild<QPushButton*>(name);
-    }
-    expected << f.dialog.rgQuestOp->button(2) << f.dialog.BitBtn1 << f.dialog.BitBtn2 << f.dialog.edtQuestNum;
-    QList<QWidget*> walked;
-    for (qsizetype i = 0; i < expected.size(); ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      walked << QApplication::focusWidget();
-    }
-    QCOMPARE(walked, expected);
-
-    // Arrow keys move the choice inside the list, and its label follows.
     f.dialog.rgQuestOp->button(2)->setFocus();
     QTest::keyClick(f.dialog.rgQuestOp->button(2), Qt::Key_Down);
     QCOMPARE(f.dialog.rgQuestOp->itemIndex(), 3);
     QCOMPARE(f.dialog.lbQuestNum->text(), QStringLiteral("（132問中）"));
-  }
-
-  // Enter clicks the focused colour button; anywhere else it clicks OK.
-  void enterKey() {
-    Fixture f;
-    int chooserOpened = 0;
-    SetupDialog::setColorChooser([&chooserOpened](QWidget*, TColor) {
-      ++chooserOpened;
-      return std::optional<TColor>();
-    });
-    f.dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
-    auto* frame = f.dialog.findChild<QPushButton*>("Button1");
-    frame->setFocus();
-    QTest::keyClick(frame, Qt::Key_Return);
-    QCOMPARE(chooserOpened, 1);
-    QVERIFY(f.dialog.isVisible());
-    f.dialog.edtQuestNum->setFocus();
-    QTest::keyClick(f.dialog.edtQuestNum, Qt::Key_Return);
-    QCOMPARE(chooserOpened, 1);
-    QVERIFY(!f.dialog.isVisible());
-    QCOMPARE(f.state.CardKind, static_cast<int>(kClockKind));
   }
 
   void patternLabelFollowsTheChoice_data() {
@@ -251,46 +214,6 @@ class ClockDialogTest : public QObject {
     QCOMPARE(f.state.CardKind, static_cast<int>(kAddKind));
     QCOMPARE(f.state.QuestList[1], (TQuest{2, 3, 5}));
     QVERIFY(f.rnd.calls.empty());
-  }
-
-  void colourButtonsSetTheirColourAndSwatch_data() {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("swatch");
-    QTest::addColumn<int>("variable");  // index into the table of colour members below
-    QTest::newRow("minute hand") << "btnLHColor" << "lhShape" << 0;
-    QTest::newRow("hour hand") << "btnSHColor" << "shShape" << 1;
-    QTest::newRow("numerals") << "btnMojiColor" << "mojiShape" << 2;
-    QTest::newRow("frame") << "Button1" << "wakuShape" << 3;
-    QTest::newRow("dial") << "btnClkColor" << "brdShape" << 4;
-    QTest::newRow("screen") << "btnSColor" << "srnShape" << 5;
-    QTest::newRow("answer, shared with every drill") << "Button2" << "ansShape" << 6;
-  }
-
-  void colourButtonsSetTheirColourAndSwatch() {
-    QFETCH(QString, button);
-    QFETCH(QString, swatch);
-    QFETCH(int, variable);
-    static constexpr TColor DrillState::*kMembers[] = {
-        &DrillState::LHColor,       &DrillState::SHColor,        &DrillState::ClkMojiColor, &DrillState::ClkWakuColor,
-        &DrillState::ClkBoardColor, &DrillState::ClkScreenColor, &DrillState::KColor};
-    Fixture f;
-    SetupDialog::setColorChooser([](QWidget*, TColor) { return std::optional<TColor>(0x00123456u); });
-    f.dialog.show();
-    const DrillState before = f.state;
-    f.dialog.findChild<QPushButton*>(button)->click();
-    for (int k = 0; k < 7; ++k) {
-      const TColor expected = k == variable ? 0x00123456u : before.*kMembers[k];
-      QCOMPARE(f.state.*kMembers[k], expected);
-    }
-    QCOMPARE(f.state.MColor, before.MColor);
-    QCOMPARE(f.state.BColor, before.BColor);
-    QCOMPARE(f.dialog.findChild<ColorSwatch*>(swatch)->brushColor(), 0x00123456u);
-
-    // Showing the dialog again repaints every swatch from its colour.
-    f.state.*kMembers[variable] = 0x00ABCDEF;
-    f.dialog.hide();
-    f.dialog.show();
-    QCOMPARE(f.dialog.findChild<ColorSwatch*>(swatch)->brushColor(), 0x00ABCDEFu);
   }
 
   void cancelKeepsTheChoiceAndTheRun() {

@@ -10,6 +10,7 @@
 #include "app/FOkDialog.h"
 #include "app/Fmain.h"
 #include "app/startup.h"
+#include "dialogs/F99Option.h"
 #include "dialogs/FP2Option.h"
 #include "support/scripted_random.h"
 
@@ -32,6 +33,25 @@ void ClickCard(TForm1& form, QPoint onCard, Qt::MouseButton button = Qt::LeftBut
 }
 void MoveOverCard(TForm1& form, QPoint onCard) {
   QTest::mouseMove(form.windowHandle(), form.PaintBox1->mapTo(&form, onCard));
+}
+
+// Opens a dialog from its menu entry, as the user does, and presses `key` in whatever control of
+// it has the focus. Returns whether the key was pressed; the entry returns when the dialog closes.
+bool PressInDialogFromMenu(QAction* entry, QDialog* dialog, Qt::Key key) {
+  bool pressed = false;
+  QTimer::singleShot(0, dialog, [&] {
+    pressed = QTest::qWaitFor([&] {
+      QWidget* focus = QApplication::focusWidget();
+      return dialog->isActiveWindow() && focus && dialog->isAncestorOf(focus);
+    });
+    if (pressed) {
+      QTest::keyClick(QApplication::focusWidget(), key);
+    } else {
+      dialog->reject();
+    }
+  });
+  entry->trigger();
+  return pressed;
 }
 
 enum class Route { ActivatedThenClick, ClickWhileInactive, ClickAtNewPlace, MovedOverCard, KeyFirst, BackFromOwnDialog };
@@ -269,6 +289,48 @@ class MainWindowTest : public QObject {
     s.CardKind = kAddKind;
     form.ExitMenu->trigger();
     QVERIFY(!form.isVisible());
+  }
+
+  void enterAndEscInADialogOverARunningDeck_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("subtraction, focus in the count field") << "N2" << int(kSubKind);
+    QTest::newRow("multiplication table, focus on OK") << "N7" << int(kTimesKind);
+    QTest::newRow("three numbers, focus on a pattern") << "N4" << int(kThreeKind);
+  }
+
+  // Over an addition run on the question of card 3: Enter in the dialog starts its own run on the
+  // question of card 1; Esc in it leaves the card and its phase as they were. The key is the
+  // dialog's alone: the card behind does not step.
+  void enterAndEscInADialogOverARunningDeck() {
+    QFETCH(QString, entry);
+    QFETCH(int, kind);
+    DrillState s;
+    testing::ScriptedRandom rnd;
+    TForm1 form(s, rnd);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.frm99Option->rowBox(3)->setChecked(true);
+    auto toCardThree = [&] {
+      form.frmP2Option->show();
+      form.frmP2Option->edtQuestNum->setText(QStringLiteral("5"));
+      form.frmP2Option->BitBtn1->click();
+      for (int i = 0; i < 4; ++i) QTest::keyClick(&form, Qt::Key_Return);
+      return std::make_tuple(s.CardKind, s.QuestIndex, s.AnswerShown);
+    };
+    QCOMPARE(toCardThree(), std::make_tuple(int(kAddKind), 3, 0));
+    auto* action = form.findChild<QAction*>(entry);
+    auto* dialog = qobject_cast<QDialog*>(form.findChild<QDialog*>(QString::fromUtf8(FormOfKind(kind)->name.data())));
+    QVERIFY(action && dialog);
+
+    QVERIFY2(PressInDialogFromMenu(action, dialog, Qt::Key_Return), "the dialog did not open with the focus in it");
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(std::make_tuple(s.CardKind, s.QuestIndex, s.AnswerShown), std::make_tuple(kind, 1, 0));
+
+    QCOMPARE(toCardThree(), std::make_tuple(int(kAddKind), 3, 0));
+    QVERIFY2(PressInDialogFromMenu(action, dialog, Qt::Key_Escape), "the dialog did not open with the focus in it");
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(std::make_tuple(s.CardKind, s.QuestIndex, s.AnswerShown), std::make_tuple(int(kAddKind), 3, 0));
   }
 
   void versionBox() {

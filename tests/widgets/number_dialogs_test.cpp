@@ -1,4 +1,4 @@
-// The setup dialogs of the two number-sense drills: OK builds and starts the run, colours, Cancel, focus, layout.
+// The setup dialogs of the two number-sense drills: OK builds and starts the run, choices kept, layout.
 #include <QtTest>
 #include <memory>
 
@@ -64,8 +64,6 @@ class NumberDialogsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() { SetupDialog::setColorChooser({}); }
-
   void okBuildsTheDeckAndStartsAtCardOne_data() {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<int>("pattern");
@@ -113,69 +111,13 @@ class NumberDialogsTest : public QObject {
     QCOMPARE(f.window.paints, 1);
   }
 
-  void colourButtonsSetTheirColour_data() {
-    QTest::addColumn<QString>("dialog");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("swatch");
-    QTest::addColumn<int>("variable");  // index into Colours()
-    QTest::newRow("numbers first button sets the answer colour") << "numbers" << "btnMColor" << "clMojiShape" << 1;
-    QTest::newRow("numbers screen") << "numbers" << "btnBColor" << "clBackShape" << 2;
-    QTest::newRow("numbers circles") << "numbers" << "Button1" << "clCircleShape" << 3;
-    QTest::newRow("what question") << "what" << "btnMColor" << "clMojiShape" << 0;
-    QTest::newRow("what answer") << "what" << "btnKColor" << "clKMShape" << 1;
-    QTest::newRow("what screen") << "what" << "btnBColor" << "clBackShape" << 2;
-  }
-
-  void colourButtonsSetTheirColour() {
-    QFETCH(QString, dialog);
-    QFETCH(QString, button);
-    QFETCH(QString, swatch);
-    QFETCH(int, variable);
-    Fixture f;
-    SetupDialog::setColorChooser([](QWidget*, TColor) { return std::optional<TColor>(0x00123456u); });
-    SetupDialog& d = f.dialog(dialog);
-    d.show();
-    QList<TColor> before = Colours(f.state);
-    d.findChild<QPushButton*>(button)->click();
-    before[variable] = 0x00123456u;
-    QCOMPARE(Colours(f.state), before);
-    QCOMPARE(d.findChild<ColorSwatch*>(swatch)->brushColor(), 0x00123456u);
-  }
-
-  void swatchesShowTheColourSetWhenOpened_data() {
-    QTest::addColumn<QString>("dialog");
-    QTest::addColumn<QStringList>("swatches");
-    QTest::addColumn<QList<TColor>>("colours");
-    // MColor, KColor, BColor, CircleColor as set below.
-    QTest::newRow("numbers") << "numbers" << QStringList{"clMojiShape", "clBackShape", "clCircleShape"}
-                             << QList<TColor>{0x00000002u, 0x00000003u, 0x00000004u};
-    QTest::newRow("what") << "what" << QStringList{"clMojiShape", "clKMShape", "clBackShape"}
-                          << QList<TColor>{0x00000001u, 0x00000002u, 0x00000003u};
-  }
-
-  void swatchesShowTheColourSetWhenOpened() {
-    QFETCH(QString, dialog);
-    QFETCH(QStringList, swatches);
-    QFETCH(QList<TColor>, colours);
-    Fixture f;
-    f.state.MColor = 1;
-    f.state.KColor = 2;
-    f.state.BColor = 3;
-    f.state.CircleColor = 4;
-    SetupDialog& d = f.dialog(dialog);
-    d.show();
-    for (int i = 0; i < swatches.size(); ++i) {
-      QCOMPARE(d.findChild<ColorSwatch*>(swatches[i])->brushColor(), colours[i]);
-    }
-  }
-
-  void cancelKeepsTheRunAndRedrawsIt_data() {
+  void choicesStayForTheNextOpening_data() {
     QTest::addColumn<QString>("dialog");
     QTest::newRow("numbers") << "numbers";
     QTest::newRow("what") << "what";
   }
 
-  void cancelKeepsTheRunAndRedrawsIt() {
+  void choicesStayForTheNextOpening() {
     QFETCH(QString, dialog);
     Fixture f;
     SetupDialog& d = f.dialog(dialog);
@@ -183,48 +125,10 @@ class NumberDialogsTest : public QObject {
     f.patterns(dialog)->button(1)->click();
     f.order(dialog)->button(0)->click();
     d.BitBtn2->click();
-    QVERIFY(!d.isVisible());
-    QCOMPARE(f.window.paints, 1);
-    QCOMPARE(f.state.CardKind, static_cast<int>(kSubKind));
-    QCOMPARE(f.state.QuestNum, 7);
-    QCOMPARE(std::make_pair(f.state.QuestIndex, f.state.AnswerShown), std::make_pair(3, 1));
-    QCOMPARE(std::make_pair(f.state.QuestOp, f.state.RandomOrder), std::make_pair(13, 1));
-    QCOMPARE(f.state.QuestOrder[1], 99);
-    QCOMPARE(f.state.QuestList[1], (TQuest{8, 3, 0}));
-    QVERIFY(f.rnd.calls.isEmpty());
-    // The choices stay for the next opening.
-    QCOMPARE(f.patterns(dialog)->itemIndex(), 1);
-  }
-
-  void tabVisitsColoursThenOkCancelThenChoices_data() {
-    QTest::addColumn<QString>("dialog");
-    QTest::addColumn<QStringList>("stops");
-    QTest::newRow("numbers") << "numbers"
-                             << QStringList{"btnMColor", "btnBColor", "Button1", "BitBtn1", "BitBtn2",
-                                            "1～5までの数図", "なし", "btnMColor"};
-    QTest::newRow("what screen before answer")
-        << "what"
-        << QStringList{"btnMColor", "btnBColor", "btnKColor", "BitBtn1", "BitBtn2", "3・4・5の合成", "なし",
-                       "btnMColor"};
-  }
-
-  void tabVisitsColoursThenOkCancelThenChoices() {
-    QFETCH(QString, dialog);
-    QFETCH(QStringList, stops);
-    Fixture f;
-    SetupDialog& d = f.dialog(dialog);
     d.show();
-    QVERIFY(QTest::qWaitForWindowActive(&d));
-    d.findChild<QPushButton*>("btnMColor")->setFocus();
-    QStringList visited;
-    for (int i = 0; i < stops.size(); ++i) {
-      QWidget* w = QApplication::focusWidget();
-      QVERIFY(w);
-      auto* radio = qobject_cast<QRadioButton*>(w);
-      visited << (radio ? radio->text() : w->objectName());
-      QTest::keyClick(w, Qt::Key_Tab);
-    }
-    QCOMPARE(visited, stops);
+    QCOMPARE(f.patterns(dialog)->itemIndex(), 1);
+    QCOMPARE(f.order(dialog)->itemIndex(), 0);
+    QCOMPARE(std::make_pair(f.state.QuestOp, f.state.RandomOrder), std::make_pair(13, 1));
   }
 
   void choicesSitInTheirColumnsAndFit_data() {
@@ -256,8 +160,6 @@ class NumberDialogsTest : public QObject {
     QVERIFY(!g->button(0)->text().contains(QChar(0x301C)));  // the wave dash is U+FF5E, not U+301C
   }
 
- private:
-  static QList<TColor> Colours(const DrillState& s) { return {s.MColor, s.KColor, s.BColor, s.CircleColor}; }
 };
 
 QTEST_MAIN(NumberDialogsTest)

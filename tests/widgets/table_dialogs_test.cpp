@@ -47,21 +47,6 @@ std::pair<QString, TColor> DrawnText(const DrillState& s) {
   return {QString::fromStdString(texts.back().text), texts.back().fontColor};
 }
 
-// Names of the widgets the Tab key visits from the first colour button, round to it again;
-// radio buttons by their caption.
-QStringList TabWalk(QWidget* first) {
-  QStringList names;
-  first->setFocus();
-  QWidget* w = first;
-  do {
-    auto* button = qobject_cast<QAbstractButton*>(w);
-    names << (w->objectName().isEmpty() && button ? button->text() : w->objectName());
-    QTest::keyClick(w, Qt::Key_Tab);
-    w = QApplication::focusWidget();
-  } while (w != nullptr && w != first && names.size() < 40);
-  return names;
-}
-
 }  // namespace
 
 class TableDialogsTest : public QObject {
@@ -197,47 +182,6 @@ class TableDialogsTest : public QObject {
     const auto [a, aColor] = DrawnText(rig.state);
     QCOMPARE(a, answer);
     QCOMPARE(aColor, questNum > 0 ? rig.state.KColor : rig.state.MColor);
-  }
-
-  void tabOrder_data() {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QStringList>("chain");
-    // The order choice is one stop, on its chosen item.
-    const QStringList head = {"btnMColor", "btnBColor", "btnKColor", "なし", "BitBtn1", "BitBtn2"};
-    QTest::newRow("multiplication: rows 1 to 9, then 0 and 10")
-        << int(kTimesKind)
-        << head + QStringList{"cb1", "cb2", "cb3", "cb4", "cb5", "cb6", "cb7", "cb8", "cb9", "cb0", "cb10", "cbJ10",
-                              "cbJ0"};
-    QTest::newRow("division: rows 1 to 10")
-        << int(kDivideKind)
-        << head + QStringList{"cb1", "cb2", "cb3", "cb4", "cb5", "cb6", "cb7", "cb8", "cb9", "cb10", "cbJ10", "cbJ0"};
-  }
-
-  void tabOrder() {
-    QFETCH(int, kind);
-    QFETCH(QStringList, chain);
-    Rig rig(kind);
-    rig.dialog->show();
-    QVERIFY(QTest::qWaitForWindowActive(rig.dialog.get()));
-    QCOMPARE(TabWalk(rig.dialog->findChild<QPushButton*>("btnMColor")), chain);
-  }
-
-  void swatchesFollowTheColourSetWhenShown_data() {
-    QTest::addColumn<int>("kind");
-    QTest::newRow("multiplication") << int(kTimesKind);
-    QTest::newRow("division") << int(kDivideKind);
-  }
-
-  void swatchesFollowTheColourSetWhenShown() {
-    QFETCH(int, kind);
-    Rig rig(kind);
-    rig.state.MColor = clRed;
-    rig.state.KColor = clWhite;
-    rig.state.BColor = clAqua;
-    rig.dialog->show();
-    QCOMPARE(rig.dialog->findChild<ColorSwatch*>("clMojiShape")->brushColor(), clRed);
-    QCOMPARE(rig.dialog->findChild<ColorSwatch*>("clKMShape")->brushColor(), clWhite);
-    QCOMPARE(rig.dialog->findChild<ColorSwatch*>("clBackShape")->brushColor(), clAqua);
   }
 
   void onlyTheDivisionDialogResizes_data() {

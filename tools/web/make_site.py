@@ -5,8 +5,8 @@ usage: make_site.py --page DIR --module numbario.js --face face.woff2 [--picture
                     [--notice notice.txt] --icon icon.svg --out DIR
 
 The module's .wasm sits beside its .js. The page's index.html is filled as for the one-file page,
-but with every part a file of its own, the site's head from src/web/site/head.html in place of the
-page's content policy, and its service worker sealed with the hash of all the other files.
+but with every part a file of its own, named in the site's head (src/web/site/head.html, which also
+replaces the page's content policy), and its service worker sealed with the hash of all the other files.
 """
 import argparse
 import hashlib
@@ -119,11 +119,8 @@ def main():
     head = inline_page.read(os.path.join(SITE, "head.html")).rstrip("\n")
     if face != "NumbarioGothic.woff2":
         head = head.replace('href="NumbarioGothic.woff2" as="font" type="font/woff2"', f'href="{face}" as="font"')
-    parts = {
-        "style": head,
-        "module": '<script src="numbario.js"></script>',
-        "app": '<script src="app.js"></script>\n<script src="offline.js"></script>',
-    }
+    # The scripts are in the head, deferred, so that every file is asked for as the page starts.
+    parts = {"style": head, "module": "", "app": ""}
     if args.picture:
         shutil.copyfile(args.picture, os.path.join(out, "version.png"))
         parts["version-picture"] = inline_page.picture_img("version.png")
