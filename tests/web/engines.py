@@ -298,7 +298,7 @@ class WebKit(_Selenium):
         # Classic scroll bars, so that content overflowing its box shows as it would on a desktop.
         options.overlay_scrollbars_enabled = False
         warnings.filterwarnings("ignore", "platform is not a w3c capability", DeprecationWarning)
-        env = dict(os.environ, DISPLAY=self.display, GDK_SCALE=str(ratio), GDK_BACKEND="x11",
+        env = dict(os.environ, DISPLAY=self.display, GDK_SCALE=str(int(ratio)), GDK_BACKEND="x11",
                    LIBGL_ALWAYS_SOFTWARE="1")
         env.pop("WAYLAND_DISPLAY", None)
         self.service = Service(shutil.which("WebKitWebDriver") or "/usr/bin/WebKitWebDriver", env=env)
@@ -335,6 +335,8 @@ class WebKit(_Selenium):
     def set_pixel_ratio(self, ratio):
         if ratio == self.ratio:
             return True
+        if ratio != int(ratio):
+            raise unittest.SkipTest(f"GDK_SCALE takes whole numbers: WebKitGTK cannot run at a pixel ratio of {ratio}")
         self._stop()
         self._start(ratio)
         return False

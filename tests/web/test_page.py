@@ -292,14 +292,15 @@ class PageTest(unittest.TestCase):
         css = backing()[2:4]
         try:
             for ratio in (2, 1.5):
-                if not s.set_pixel_ratio(ratio):  # the engine started anew at that ratio
-                    self.run_addition("3")
-                s.wait(lambda: backing()[4] == ratio, message=f"the page never saw the pixel ratio {ratio}")
-                s.wait(lambda: follows(ratio), message=f"the card's backing size did not follow the ratio {ratio}")
-                w, h, cw, ch, _ = backing()
-                self.assertEqual([cw, ch], css, "the CSS size changed with the ratio")
-                self.assertAlmostEqual(s.state()["ScaleRate"], min(w / 775, h / 484), places=5)
-                self.assertGreater(s.colour_counts(YELLOW)[0], 0, f"no question drawn at the ratio {ratio}")
+                with self.subTest(ratio=ratio):
+                    if not s.set_pixel_ratio(ratio):  # the engine started anew at that ratio
+                        self.run_addition("3")
+                    s.wait(lambda: backing()[4] == ratio, message=f"the page never saw the pixel ratio {ratio}")
+                    s.wait(lambda: follows(ratio), message=f"the card's backing size did not follow the ratio {ratio}")
+                    w, h, cw, ch, _ = backing()
+                    self.assertEqual([cw, ch], css, "the CSS size changed with the ratio")
+                    self.assertAlmostEqual(s.state()["ScaleRate"], min(w / 775, h / 484), places=5)
+                    self.assertGreater(s.colour_counts(YELLOW)[0], 0, f"no question drawn at the ratio {ratio}")
         finally:
             s.set_pixel_ratio(1)
             s.set_viewport(1000, 700)

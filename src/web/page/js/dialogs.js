@@ -30,7 +30,7 @@ function dialogBox(app, built, card) {
   };
   // Tab and Shift+Tab go round the dialog's stops in its own order and never leave it.
   function tabKey(d, order, e) {
-    if (e.key !== 'Tab' || e.ctrlKey || e.altKey || e.metaKey || order.length === 0) return;
+    if (!isTab(e) || e.ctrlKey || e.altKey || e.metaKey || order.length === 0) return;
     e.preventDefault();
     const at = order.indexOf(stopName(d, e.target));
     const next = at < 0 ? (e.shiftKey ? order.length - 1 : 0) : (at + (e.shiftKey ? order.length - 1 : 1)) % order.length;

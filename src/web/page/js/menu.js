@@ -130,7 +130,7 @@ function menuBar(menubar, entries, openDialog, focusCard) {
     const popup = el.closest('.popup');
     const topIndex = tops.indexOf(openTop || el);
     const nextTop = (step) => openMenu(tops[(topIndex + step + tops.length) % tops.length], popup !== null);
-    switch (e.key) {
+    switch (isTab(e) ? 'Tab' : e.key) {
       case 'Escape':
         e.preventDefault();
         if (popup && popup.classList.contains('sub')) {
