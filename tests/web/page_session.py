@@ -174,10 +174,12 @@ return {wasm: numbarioApp.heapInUse ? numbarioApp.heapInUse() : null,
         """Starts a colour choice on a button and picks a colour in the chooser, as the engine's picker would.
         No picker of the engine's own is opened, so none is left open to take the keys that follow."""
         self.js("""
-const input = document.querySelector('#' + arguments[0] + ' input.chooser');
+const button = document.querySelector('#' + arguments[0] + ' [data-name="' + arguments[2] + '"]');
+const input = button.nextElementSibling;
+if (!input || !input.matches('input.chooser')) throw new Error('no colour chooser after ' + arguments[2]);
 input.showPicker = input.click = () => {};
 try {
-  document.querySelector('#' + arguments[0] + ' [data-name="' + arguments[2] + '"]').click();
+  button.click();
 } finally {
   delete input.showPicker;
   delete input.click;

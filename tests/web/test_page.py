@@ -273,6 +273,29 @@ class PageTest(unittest.TestCase):
         s.wait_state(CardKind=3, QuestIndex=1, AnswerShown=1)  # Cancel kept the addition deck
         self.assertGreater(s.colour_counts("#0000ff")[0], 0)
 
+    def test_colour_buttons_open_the_engines_own_picker_without_show_picker(self):
+        """As on an iPad, where colour inputs have no showPicker()."""
+        s = self.s
+        s.open_from_menu("frmP2Option")
+        # Which colour input a click reached, and whether a user's gesture made it; the picker it
+        # would open is held back, as it would take the keys that follow.
+        s.js("delete HTMLInputElement.prototype.showPicker; window.opened = [];"
+             "addEventListener('click', (e) => { if (e.target.matches('input[type=color]')) {"
+             " opened.push([e.target.previousElementSibling.dataset.name, e.isTrusted]); e.preventDefault(); } }, true);")
+        opened = lambda: s.js("return opened")
+        s.click('#frmP2Option [data-name="btnBColor"]')  # lands on the input laid over the button
+        s.wait(lambda: opened(), message="a click on the colour button reached no colour input")
+        self.assertEqual(opened(), [["btnBColor", True]])
+        s.js("const input = document.querySelector('#frmP2Option [data-name=btnBColor] + input.chooser');"
+             "input.value = '#336699'; input.dispatchEvent(new Event('input', {bubbles: true}));")
+        self.assertEqual(s.css('#frmP2Option [data-name="clBackShape"]', "background-color"), "rgb(51, 102, 153)")
+        # From the keyboard: Enter on the focused button opens the input under it.
+        s.js("window.opened = []; document.querySelector('#frmP2Option [data-name=btnKColor]').focus();")
+        s.keys("Enter")
+        s.wait(lambda: opened(), message="Enter on the colour button opened no colour input")
+        self.assertEqual(opened(), [["btnKColor", False]])
+        self.assertTrue(s.is_open("frmP2Option"), "Enter on a colour button is not OK")
+
     def test_resize_and_a_pixel_ratio_change_alone_redraw_at_the_new_scale(self):
         s = self.s
         self.run_addition("3")

@@ -144,15 +144,12 @@ function dialogBox(app, built, card) {
       questOp.addEventListener('change', () => { named(countLabel.name).textContent = app.countLabel(form.kind, itemIndex(questOp)); });
     }
 
-    // Colours: one chooser per dialog, opening on the colour last accepted in it (black at first).
-    // The colour changes as it is picked; going back to where the chooser started undoes it.
+    // Colours: each colour button has a chooser, an invisible colour input laid over it, so that a
+    // click or a tap lands on the input itself and opens the browser's own picker, also where inputs
+    // have no showPicker(); keys on the focused button open it through openPicker(). Every chooser of
+    // a dialog opens on the colour last accepted in it (black at first). The colour changes as it is
+    // picked; going back to where the chooser started undoes it.
     const colourButtons = kindOf('ColorButton');
-    const chooser = document.createElement('input');
-    chooser.type = 'color';
-    chooser.className = 'chooser';
-    chooser.tabIndex = -1;
-    chooser.setAttribute('aria-hidden', 'true');
-    d.querySelector('.client').append(chooser);
     let lastChosen = '#000000';
     let session = null;
     const setColor = (c, value) => {
@@ -161,34 +158,38 @@ function dialogBox(app, built, card) {
     };
     for (const c of colourButtons) {
       const button = named(c.name);
-      button.addEventListener('click', () => {
-        session = { c, before: app.color(c.colorSlot), openedWith: lastChosen, applied: false };
+      const chooser = document.createElement('input');
+      chooser.type = 'color';
+      chooser.className = 'chooser at';
+      chooser.tabIndex = -1;
+      chooser.setAttribute('aria-hidden', 'true');
+      for (const side of ['left', 'top', 'width', 'height']) chooser.style[side] = button.style[side];
+      button.after(chooser);
+      const start = () => {
+        session = { c, chooser, before: app.color(c.colorSlot), openedWith: lastChosen, applied: false };
         chooser.value = lastChosen;
-        button.after(chooser);  // the browser opens its picker next to the button
-        chooser.style.left = `${button.offsetLeft}px`;
-        chooser.style.top = `${button.offsetTop + button.offsetHeight}px`;
-        try {
-          chooser.showPicker();
-        } catch {
-          chooser.click();
-        }
+      };
+      chooser.addEventListener('click', start);  // before the picker opens
+      button.addEventListener('click', () => {
+        start();
+        openPicker(chooser);
       });
+      const picked = () => {
+        if (!session || session.chooser !== chooser) return;
+        const value = chooser.value;
+        if (value !== session.openedWith) {
+          setColor(session.c, value);
+          lastChosen = value;
+          session.applied = true;
+        } else if (session.applied) {
+          setColor(session.c, session.before);
+          lastChosen = session.openedWith;
+          session.applied = false;
+        }
+      };
+      chooser.addEventListener('input', picked);
+      chooser.addEventListener('change', picked);
     }
-    const picked = () => {
-      if (!session) return;
-      const value = chooser.value;
-      if (value !== session.openedWith) {
-        setColor(session.c, value);
-        lastChosen = value;
-        session.applied = true;
-      } else if (session.applied) {
-        setColor(session.c, session.before);
-        lastChosen = session.openedWith;
-        session.applied = false;
-      }
-    };
-    chooser.addEventListener('input', picked);
-    chooser.addEventListener('change', picked);
 
     function settings() {
       const s = {};
