@@ -5,12 +5,15 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "draw/faces.h"
 #include "draw/fit_text.h"
 #include "drills/dialog_ok.h"
 #include "drills/drill_state.h"
 #include "drills/random_source.h"
+#include "forms/color_slots.h"
+#include "forms/forms.h"
 #include "web/web_canvas.h"
 
 namespace numbario {
@@ -19,57 +22,142 @@ namespace {
 
 using emscripten::val;
 
-struct ColorVariable {
-  const char* name;
-  TColor DrillState::*field;
-};
-
-constexpr ColorVariable kColorVariables[] = {
-    {"MColor", &DrillState::MColor},
-    {"BColor", &DrillState::BColor},
-    {"KColor", &DrillState::KColor},
-    {"CircleColor", &DrillState::CircleColor},
-    {"LHColor", &DrillState::LHColor},
-    {"SHColor", &DrillState::SHColor},
-    {"ClkMojiColor", &DrillState::ClkMojiColor},
-    {"ClkWakuColor", &DrillState::ClkWakuColor},
-    {"ClkBoardColor", &DrillState::ClkBoardColor},
-    {"ClkScreenColor", &DrillState::ClkScreenColor},
-};
-
-TColor DrillState::*ColorField(const std::string& name) {
-  for (const ColorVariable& v : kColorVariables) {
-    if (name == v.name) return v.field;
-  }
-  return nullptr;
+val BoxOf(const Box& b) {
+  val out = val::object();
+  out.set("x", b.x);
+  out.set("y", b.y);
+  out.set("w", b.w);
+  out.set("h", b.h);
+  return out;
 }
 
-std::string HexOf(TColor c) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", RedOf(c), GreenOf(c), BlueOf(c));
-  return text;
+const char* KindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Group: return "Group";
+    case ControlKind::Radios: return "Radios";
+    case ControlKind::ColorButton: return "ColorButton";
+    case ControlKind::Swatch: return "Swatch";
+    case ControlKind::Label: return "Label";
+    case ControlKind::Note: return "Note";
+    case ControlKind::CountEdit: return "CountEdit";
+    case ControlKind::CheckBox: return "CheckBox";
+    case ControlKind::OkButton: return "OkButton";
+    case ControlKind::CancelButton: return "CancelButton";
+    case ControlKind::Bevel: return "Bevel";
+    case ControlKind::Panel: return "Panel";
+    case ControlKind::Image: return "Image";
+  }
+  return "";
 }
 
-// "#rrggbb" (or "rrggbb"); nothing for any other text.
-std::optional<TColor> ParseHex(const std::string& text) {
-  std::size_t at = (!text.empty() && text[0] == '#') ? 1 : 0;
-  if (text.size() != at + 6) return std::nullopt;
-  std::uint32_t rgb = 0;
-  for (; at < text.size(); ++at) {
-    const char c = text[at];
-    std::uint32_t digit;
-    if (c >= '0' && c <= '9') {
-      digit = static_cast<std::uint32_t>(c - '0');
-    } else if (c >= 'a' && c <= 'f') {
-      digit = static_cast<std::uint32_t>(c - 'a' + 10);
-    } else if (c >= 'A' && c <= 'F') {
-      digit = static_cast<std::uint32_t>(c - 'A' + 10);
-    } else {
-      return std::nullopt;
-    }
-    rgb = rgb * 16 + digit;
+const char* SourceName(TextSource source) {
+  switch (source) {
+    case TextSource::Caption: return "Caption";
+    case TextSource::PatternItems: return "PatternItems";
+    case TextSource::OrderItems: return "OrderItems";
+    case TextSource::CountLabel: return "CountLabel";
   }
-  return RGBColor(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
+  return "";
+}
+
+const char* ActionName(MenuAction action) {
+  switch (action) {
+    case MenuAction::Submenu: return "Submenu";
+    case MenuAction::OpenForm: return "OpenForm";
+    case MenuAction::Separator: return "Separator";
+    case MenuAction::Exit: return "Exit";
+  }
+  return "";
+}
+
+val Strings(const auto& texts) {
+  val out = val::array();
+  for (const auto& text : texts) out.call<void>("push", val(std::string(text)));
+  return out;
+}
+
+val ControlOf(const FormDesc& form, const ControlDesc& c) {
+  val out = val::object();
+  out.set("kind", KindName(c.kind));
+  out.set("name", std::string(c.name));
+  out.set("parent", std::string(c.parent));
+  out.set("box", BoxOf(c.box));
+  out.set("text", TextOf(form, c));
+  out.set("source", SourceName(c.source));
+  out.set("items", Strings(ItemsOf(form, c)));
+  out.set("columns", c.columns);
+  out.set("colorSlot", std::string(c.colorSlot));
+  out.set("swatch", std::string(c.swatch));
+  out.set("design", HexOfColor(c.design));
+  out.set("fontHeight", c.fontHeight > 0 ? c.fontHeight : form.fontHeight);
+  out.set("row", c.row);
+  out.set("maxLength", c.maxLength);
+  return out;
+}
+
+// A form as the page builds it; boxes are in pixels of their parent, font heights in pixels.
+val FormOf(const FormDesc& form) {
+  val out = val::object();
+  out.set("name", std::string(form.name));
+  out.set("kind", form.kind);
+  out.set("caption", std::string(form.caption));
+  out.set("width", form.clientWidth);
+  out.set("height", form.clientHeight);
+  out.set("fontHeight", form.fontHeight);
+  out.set("resizable", form.resizable);
+  out.set("tabOrder", Strings(form.tabOrder));
+  out.set("firstFocus", std::string(form.firstFocus));
+  val controls = val::array();
+  for (const ControlDesc& c : form.controls) controls.call<void>("push", ControlOf(form, c));
+  out.set("controls", controls);
+  return out;
+}
+
+// The eight setup dialogs in the order of the menu, then the version box.
+val Forms() {
+  val out = val::array();
+  for (const FormDesc& form : SetupForms()) out.call<void>("push", FormOf(form));
+  out.call<void>("push", FormOf(VersionForm()));
+  return out;
+}
+
+// The main menu, parents before their entries; `caption` without its access marker, `access` the
+// key it marked ("" for none) and `accessAt` the number of characters before it.
+val Menu() {
+  val out = val::array();
+  for (const MenuEntry& e : MainMenu()) {
+    val entry = val::object();
+    entry.set("name", std::string(e.name));
+    entry.set("parent", std::string(e.parent));
+    const std::string caption = WithoutAccessMarker(e.caption);
+    entry.set("caption", caption);
+    const char key = AccessKey(e.caption);
+    entry.set("access", key ? std::string(1, key) : std::string());
+    const std::size_t marker = e.caption.find('&');
+    entry.set("accessAt", key ? val(std::string(e.caption.substr(0, marker)))["length"] : val(-1));
+    entry.set("action", ActionName(e.action));
+    entry.set("form", std::string(e.form));
+    out.call<void>("push", entry);
+  }
+  return out;
+}
+
+val ColorSlotNames() {
+  val out = val::array();
+  for (const ColorSlot& slot : ColorSlots()) out.call<void>("push", val(std::string(slot.name)));
+  return out;
+}
+
+// Boxes of radio items whose mark and text need `needs` pixels, in a group of the given size.
+val ArrangeRadioItems(int groupWidth, int groupHeight, int columns, val needs, int lineHeight) {
+  std::vector<int> widths;
+  const int n = needs["length"].as<int>();
+  for (int i = 0; i < n; ++i) widths.push_back(needs[i].as<int>());
+  val out = val::array();
+  for (const Box& b : ArrangeItems(groupWidth, groupHeight, columns, widths, lineHeight)) {
+    out.call<void>("push", BoxOf(b));
+  }
+  return out;
 }
 
 bool BoolOf(const val& v) { return !v.isUndefined() && !v.isNull() && v.as<bool>(); }
@@ -114,13 +202,13 @@ class WebApp {
   std::string countLabel(int kind, int item) const { return CountLabel(kind, item); }
 
   std::string color(const std::string& name) const {
-    const auto field = ColorField(name);
-    return field ? HexOf(state_.*field) : std::string();
+    const auto field = ColorSlotNamed(name);
+    return field ? HexOfColor(state_.*field) : std::string();
   }
 
   void setColor(const std::string& name, const std::string& hex) {
-    const auto field = ColorField(name);
-    const std::optional<TColor> c = ParseHex(hex);
+    const auto field = ColorSlotNamed(name);
+    const std::optional<TColor> c = ColorOfHex(hex);
     if (field && c) state_.*field = *c;
   }
 
@@ -153,6 +241,7 @@ class WebApp {
 
   void cancel() { redraw(); }
 
+  // For the tests: the drill state as the desktop names it.
   val state() const {
     val out = val::object();
     out.set("CardKind", state_.CardKind);
@@ -165,6 +254,7 @@ class WebApp {
     return out;
   }
 
+  // For the tests: the height the card would fit `text` to at `width` device pixels.
   int fitHeight(const std::string& text, int width) {
     WebCanvas canvas;
     return FitTextHeight(canvas, width, text);
@@ -191,6 +281,13 @@ class WebApp {
 
 EMSCRIPTEN_BINDINGS(numbario) {
   using numbario::WebApp;
+  // The key codes the card's step rule takes, for the clicks and taps that stand for them.
+  emscripten::constant("keyEnter", numbario::kKeyEnter);
+  emscripten::constant("keyEscape", numbario::kKeyEscape);
+  emscripten::function("forms", &numbario::Forms);
+  emscripten::function("menu", &numbario::Menu);
+  emscripten::function("colorSlots", &numbario::ColorSlotNames);
+  emscripten::function("arrangeItems", &numbario::ArrangeRadioItems);
   emscripten::class_<WebApp>("WebApp")
       .constructor<>()
       .function("resize", &WebApp::resize)

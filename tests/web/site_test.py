@@ -32,6 +32,20 @@ navigator.serviceWorker.getRegistration().then(async (r) => done({
 }), (e) => done({error: String(e)}));
 """
 
+# Asks the server for a new version and reports how its install ends: "redundant" when it failed.
+INSTALL_OUTCOME = """
+const done = arguments[arguments.length - 1];
+setTimeout(() => done('no install ended within 30 s'), 30000);
+navigator.serviceWorker.getRegistration().then((r) => {
+  const follow = (w) => w && w.addEventListener('statechange', () => {
+    if (w.state !== 'installing') done(w.state);
+  });
+  follow(r.installing);
+  r.addEventListener('updatefound', () => follow(r.installing));
+  r.update().catch(() => {});
+});
+"""
+
 
 def png_size(path):
     with open(path, "rb") as f:
@@ -80,7 +94,7 @@ class SiteTest(unittest.TestCase):
         return f"numbario {self.server.url} {version}"
 
     def version(self, folder):
-        return re.match(r'const VERSION = "([0-9a-f]+)";', (folder / "service-worker.js").read_text()).group(1)
+        return re.search(r'^const VERSION = "([0-9a-f]+)";', (folder / "service-worker.js").read_text(), re.M).group(1)
 
     def test_installable_with_its_icons(self):
         self.open()
@@ -140,6 +154,11 @@ class SiteTest(unittest.TestCase):
                          encoding="utf-8")
         new = self.cache_name(make_site.seal(second))
         self.assertNotEqual(new, old)
+
+        # A deploy caught half-way (the new worker, the old files) installs nothing.
+        shutil.copy(second / "service-worker.js", self.deploy)
+        self.assertEqual(self.s.js_async(INSTALL_OUTCOME), "redundant")
+        self.assertEqual(self.worker_state()["caches"], [old])
         shutil.copytree(second, self.deploy, dirs_exist_ok=True)
 
         # The next visit opens the kept version at once and fetches the new one behind it.

@@ -12,6 +12,37 @@ ENGINE, PAGE = None, None
 YELLOW, LIME, BLACK = "#ffff00", "#00ff00", "#000000"  # question, answer and screen colours at start
 
 
+# Each control's box in the open dialog's client area (CSS pixels, rounded), and every text that runs
+# past the box of the control that holds it.
+LIVE_CONTROLS = """
+const d = document.getElementById(arguments[0]);
+const client = d.querySelector('.client').getBoundingClientRect();
+const boxes = {};
+const overflowing = [];
+for (const el of d.querySelectorAll('.client [data-name], .client [data-box]')) {
+  const box = el.dataset.box ? el : (el.closest('label.check') || el);
+  const r = box.getBoundingClientRect();
+  boxes[el.dataset.box || el.dataset.name] = [r.left - client.left, r.top - client.top, r.width, r.height].map(Math.round);
+}
+const walker = document.createTreeWalker(d.querySelector('.client'), NodeFilter.SHOW_TEXT);
+for (let t = walker.nextNode(); t; t = walker.nextNode()) {
+  if (!t.textContent.trim()) continue;
+  const holder = t.parentElement.closest('.at');
+  const range = document.createRange();
+  range.selectNodeContents(t);
+  const text = range.getBoundingClientRect();
+  const r = holder.getBoundingClientRect();
+  if (text.left < r.left - 0.5 || text.right > r.right + 0.5 || text.top < r.top - 0.5 || text.bottom > r.bottom + 0.5) {
+    overflowing.push([t.textContent.trim(), Math.round(Math.max(r.left - text.left, text.right - r.right,
+                      r.top - text.top, text.bottom - r.bottom))]);
+  }
+}
+return {client: [client.width, client.height].map(Math.round), boxes, overflowing};
+"""
+# The stop that has the focus: the control's name, a radio item's group.
+FOCUSED_STOP = "const e = document.activeElement; return e.closest('[data-name]').dataset.name;"
+
+
 class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -119,8 +150,12 @@ class PageTest(unittest.TestCase):
         on_button = lambda: s.js("return document.activeElement instanceof HTMLButtonElement")
         for dialog, kind, _ in DRILLS:
             with self.subTest(dialog=dialog):
-                # Esc where the dialog put the focus: Cancel, and the deck stays where it was.
+                # The close box and Esc where the dialog put the focus: Cancel, and the deck stays.
                 before = s.state()
+                s.open_from_menu(dialog)
+                s.click(f"#{dialog} .title button.close")
+                s.wait(lambda: not s.is_open(dialog), message=f"the close box did not close {dialog}")
+                self.assertEqual(s.state(), before, "the close box stepped the card behind the dialog")
                 s.open_from_menu(dialog)
                 s.keys("Escape")
                 s.wait(lambda: not s.is_open(dialog), message=f"Esc did not close {dialog}")
@@ -185,29 +220,33 @@ class PageTest(unittest.TestCase):
         s.wait_state(CardKind=3, QuestIndex=1, AnswerShown=1)  # Cancel kept the addition deck
         self.assertGreater(s.colour_counts("#0000ff")[0], 0)
 
-    def test_resize_and_pixel_ratio_redraw_at_the_new_scale(self):
+    def test_resize_and_a_pixel_ratio_change_alone_redraw_at_the_new_scale(self):
         s = self.s
         self.run_addition("3")
-        def backing():
+        def backing():  # the canvas's backing size, its CSS size and the ratio
             return s.js("const c = document.getElementById('card'); const r = c.getBoundingClientRect();"
                         "return [c.width, c.height, r.width, r.height, devicePixelRatio];")
-        w, h, cw, ch, dpr = backing()
-        self.assertEqual((w, h), (round(cw * dpr), round(ch * dpr)))
+        def follows(ratio):
+            w, h, cw, ch, dpr = backing()
+            return dpr == ratio and abs(w - cw * ratio) <= 1 and abs(h - ch * ratio) <= 1
+        start_ratio = backing()[4]
         scale = s.state()["ScaleRate"]
         s.set_viewport(700, 500)
-        s.wait(lambda: backing()[0] != w, message="the card did not follow the smaller viewport")
+        s.wait(lambda: backing()[2] < 1000 and follows(start_ratio), message="the card did not follow the smaller viewport")
         self.assertLess(s.state()["ScaleRate"], scale)
         self.assertGreater(s.colour_counts(YELLOW)[0], 0)
+        # The ratio alone, at the same CSS size: as a window dragged onto a projector.
+        css = backing()[2:4]
         try:
-            if not s.set_pixel_ratio(2):  # the engine started anew at that ratio
-                self.run_addition("3")
-            s.set_viewport(600, 400)
-            s.wait(lambda: backing()[4] == 2 and backing()[0] == round(backing()[2] * 2),
-                   message=f"the card's backing did not follow a pixel ratio of 2: {backing()}")
-            w2, h2, cw2, ch2, _ = backing()
-            self.assertEqual(h2, round(ch2 * 2))
-            self.assertAlmostEqual(s.state()["ScaleRate"], min(w2 / 775, h2 / 484), places=5)
-            self.assertGreater(s.colour_counts(YELLOW)[0], 0)
+            for ratio in (2, 1.5):
+                if not s.set_pixel_ratio(ratio):  # the engine started anew at that ratio
+                    self.run_addition("3")
+                s.wait(lambda: backing()[4] == ratio, message=f"the page never saw the pixel ratio {ratio}")
+                s.wait(lambda: follows(ratio), message=f"the card's backing size did not follow the ratio {ratio}")
+                w, h, cw, ch, _ = backing()
+                self.assertEqual([cw, ch], css, "the CSS size changed with the ratio")
+                self.assertAlmostEqual(s.state()["ScaleRate"], min(w / 775, h / 484), places=5)
+                self.assertGreater(s.colour_counts(YELLOW)[0], 0, f"no question drawn at the ratio {ratio}")
         finally:
             s.set_pixel_ratio(1)
             s.set_viewport(1000, 700)
@@ -266,9 +305,9 @@ class PageTest(unittest.TestCase):
         # Mouse: a click opens a menu, moving to the other one and clicking keeps that open,
         # a press on the card only closes the menu.
         s.click("#FileMenu")
-        self.assertEqual(shown(), ["ﾌｧｲﾙ"])
+        self.assertEqual(shown(), ["ﾌｧｲﾙ(F)"])
         s.click("#Help1")
-        self.assertEqual(shown(), ["ﾍﾙﾌﾟ"])
+        self.assertEqual(shown(), ["ﾍﾙﾌﾟ(H)"])
         s.click("#Help1")
         self.assertEqual(shown(), [])
         s.click("#FileMenu")
@@ -276,7 +315,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(shown(), [])
         s.click("#FileMenu")
         s.click("#SettingMenu")
-        self.assertEqual(shown(), ["ﾌｧｲﾙ", "設定"])
+        self.assertEqual(shown(), ["ﾌｧｲﾙ(F)", "設定"])
         s.keys("Escape", "Escape", "Escape")
         self.assertEqual(shown(), [])
         self.assertEqual(s.state()["CardKind"], 0)
@@ -308,32 +347,38 @@ class PageTest(unittest.TestCase):
     def test_dialog_tab_order_focus_and_kept_choices(self):
         s = self.s
         colours = ["btnMColor", "btnBColor", "btnKColor"]
-        tab_orders = {  # the stops from the first focus on; a radio group is one stop
-            "frmNumOption": ["btnMColor", "btnBColor", "Button1", "BitBtn1", "BitBtn2", "rgQuestOp", "rgRandom"],
-            "frmWhatOption": colours + ["BitBtn1", "BitBtn2", "rgQuestOp", "rgRandom"],
-            "frmP2Option": ["edtQuestNum"] + colours + ["BitBtn1", "BitBtn2", "rgQuestOp"],
-            "frmM2Option": ["edtQuestNum"] + colours + ["BitBtn1", "BitBtn2", "rgQuestOp"],
-            "frm3Option": ["rgQuestOp", "edtQuestNum", "BitBtn1", "BitBtn2"] + colours,
-            "frmClockOption": ["edtQuestNum", "btnLHColor", "btnSHColor", "btnMojiColor", "btnClkColor", "btnSColor",
-                               "Button1", "Button2", "rgQuestOp", "BitBtn1", "BitBtn2"],
-            "frm99Option": colours + ["rgRandom", "BitBtn1", "BitBtn2"] + [f"cb{r}" for r in (1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 10)]
-            + ["cbJ10", "cbJ0"],
-            "frmW99Option": colours + ["rgRandom", "BitBtn1", "BitBtn2"] + [f"cb{r}" for r in range(1, 11)]
-            + ["cbJ10", "cbJ0"],
+        # The first focus, and the stops Tab visits in order, round to the first; a radio group is one stop.
+        tab_orders = {
+            "frmNumOption": ("BitBtn1", ["btnMColor", "btnBColor", "Button1", "BitBtn1", "BitBtn2", "rgQuestOp",
+                                         "rgRandom"]),
+            "frmWhatOption": ("BitBtn1", colours + ["BitBtn1", "BitBtn2", "rgQuestOp", "rgRandom"]),
+            "frmP2Option": ("edtQuestNum", ["edtQuestNum"] + colours + ["BitBtn1", "BitBtn2", "rgQuestOp"]),
+            "frmM2Option": ("edtQuestNum", ["edtQuestNum"] + colours + ["BitBtn1", "BitBtn2", "rgQuestOp"]),
+            "frm3Option": ("rgQuestOp", ["rgQuestOp", "edtQuestNum", "BitBtn1", "BitBtn2"] + colours),
+            "frmClockOption": ("edtQuestNum", ["edtQuestNum", "btnLHColor", "btnSHColor", "btnMojiColor", "btnClkColor",
+                                               "btnSColor", "Button1", "Button2", "rgQuestOp", "BitBtn1", "BitBtn2"]),
+            "frm99Option": ("BitBtn1", colours + ["rgRandom", "BitBtn1", "BitBtn2"]
+                            + [f"cb{r}" for r in (1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 10)] + ["cbJ10", "cbJ0"]),
+            "frmW99Option": ("BitBtn1", colours + ["rgRandom", "BitBtn1", "BitBtn2"] + [f"cb{r}" for r in range(1, 11)]
+                             + ["cbJ10", "cbJ0"]),
         }
         focused = lambda: s.js("""
 const e = document.activeElement;
 if (e.dataset.row !== undefined) return 'cb' + e.dataset.row;
 if (e.type === 'radio') return e.closest('[data-name]').dataset.name;
 return e.dataset.name;""")
-        for dialog, order in tab_orders.items():
+        for dialog, (first, order) in tab_orders.items():
             with self.subTest(dialog=dialog):
                 s.open_from_menu(dialog)
+                # Tab goes round the dialog's own stops and wraps, never out to the page; Shift+Tab goes back.
+                at = order.index(first)
                 seen = [focused()]
-                for _ in order[1:]:
+                for _ in order:
                     s.keys("Tab")
                     seen.append(focused())
-                self.assertEqual(seen, order)
+                self.assertEqual(seen, order[at:] + order[:at + 1])
+                s.keys("Shift+Tab")
+                self.assertEqual(focused(), order[at - 1], "Shift+Tab did not go back round")
                 s.keys("Escape")
                 s.wait(lambda: not s.is_open(dialog))
         # Choices and the focus stay as left; the clock's count label follows its pattern.
@@ -349,6 +394,42 @@ return e.dataset.name;""")
         s.keys("Enter")  # Enter on a pattern is OK
         s.wait(lambda: not s.is_open("frmClockOption"), message="Enter did not close the clock dialog")
         self.assertEqual(s.wait_state(CardKind=6, QuestIndex=1)["AnswerShown"], 0)
+
+    def test_every_dialog_shows_the_controls_its_description_gives(self):
+        """Each control at its box, each caption whole inside its control, Tab in the described order."""
+        s = self.s
+        if s.engine != "chromium":
+            raise unittest.SkipTest("caption widths are held to the description in Chromium")
+        forms = s.js("return numbarioPage.M.forms()")
+        self.assertEqual(len(forms), 9)
+        for form in forms:
+            with self.subTest(form=form["name"]):
+                name = form["name"]
+                if form["kind"] > 0:
+                    s.open_from_menu(name)
+                else:
+                    s.click("#Help1")
+                    s.click(f'[data-dialog="{name}"]')
+                    s.wait(lambda: s.is_open(name), message=f"{name} did not open from its menu entry")
+                live = s.js(LIVE_CONTROLS, name)
+                self.assertEqual(live["client"], [form["width"], form["height"]], "client size")
+                within = {"": (0, 0)}
+                for c in form["controls"]:
+                    ox, oy = within[c["parent"]]
+                    box = c["box"]
+                    within[c["name"]] = (ox + box["x"], oy + box["y"])
+                    want = [ox + box["x"], oy + box["y"], box["w"], box["h"]]
+                    self.assertEqual(live["boxes"].get(c["name"]), want, f"box of {c['name']}")
+                self.assertEqual(live["overflowing"], [], "captions running past their controls")
+                order, first = form["tabOrder"], form["firstFocus"]
+                at = order.index(first)
+                seen = [s.js(FOCUSED_STOP)]
+                for _ in order:
+                    s.keys("Tab")
+                    seen.append(s.js(FOCUSED_STOP))
+                self.assertEqual(seen, order[at:] + order[:at + 1], "Tab order from the first focus, round")
+                s.keys("Escape")
+                s.wait(lambda: not s.is_open(name), message=f"Esc did not close {name}")
 
     def test_nothing_is_requested_or_stored(self):
         s = self.s

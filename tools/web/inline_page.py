@@ -6,7 +6,7 @@ usage: inline_page.py --page DIR --module numbario.js --face face.woff2 [--pictu
 
 The markers <!-- @style -->, <!-- @module --> and <!-- @app --> in DIR/index.html become a <style>
 with DIR/style.css and the face as an @font-face "NumbarioGothic", and <script>s with the module
-and DIR/app.js; <!-- @version-picture --> becomes the version box's picture as an <img>, and
+and the page's script: the files DIR/js/order.txt lists, joined in that order; <!-- @version-picture --> becomes the version box's picture as an <img>, and
 <!-- @font-notice --> the face's licence notice as text.
 """
 import argparse
@@ -45,14 +45,21 @@ def face_rule(path):
     return font_face(f"data:{mime};base64,{data}", kind)
 
 
+def page_script(folder):
+    """The page's script files in the order that order.txt gives, one script, strict throughout."""
+    names = [n.strip() for n in read(os.path.join(folder, "order.txt")).splitlines() if n.strip()]
+    for name in names:
+        if os.path.basename(name) != name or not name.endswith(".js"):
+            sys.exit(f"inline_page: {name!r} in order.txt is not a script of that folder")
+    return "'use strict';\n" + "".join(f"\n// ---- {name}\n" + read(os.path.join(folder, name)) for name in names)
+
+
 def page_texts(page_dir):
     """The page's index.html, style and script."""
     page = read(os.path.join(page_dir, "index.html"))
     style_path = os.path.join(page_dir, "style.css")
-    app_path = os.path.join(page_dir, "app.js")
     style = read(style_path) if os.path.exists(style_path) else ""
-    app = read(app_path) if os.path.exists(app_path) else ""
-    return page, style, app
+    return page, style, page_script(os.path.join(page_dir, "js"))
 
 
 def picture_img(src):

@@ -1,0 +1,64 @@
+// The card: its canvas kept at the device pixels it covers, and what a mouse, a finger or a pen does on it.
+function cardView(app, keys, canvas) {
+  // The backing store covers the canvas's CSS box at the present pixel ratio.
+  let fittedRatio = 0;
+  function fit() {
+    const r = canvas.getBoundingClientRect();
+    fittedRatio = window.devicePixelRatio || 1;
+    app.resize(r.width, r.height, fittedRatio);
+  }
+
+  // Watched in device pixels where the browser can, so a change of pixel ratio alone (a window moved
+  // to another screen) refits too; elsewhere in CSS pixels, with a query for the present ratio
+  // asked again after every change.
+  const sizeWatch = new ResizeObserver(fit);
+  let devicePixels = true;
+  try {
+    sizeWatch.observe(canvas, { box: 'device-pixel-content-box' });
+  } catch {
+    devicePixels = false;
+    sizeWatch.observe(canvas);
+  }
+  (function watchRatio() {
+    matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
+      if ((window.devicePixelRatio || 1) !== fittedRatio) fit();
+      watchRatio();
+    }, { once: true });
+  })();
+  // Some browsers report a new ratio through neither (an emulated one, for instance): a look once a
+  // second costs one comparison.
+  setInterval(() => {
+    if ((window.devicePixelRatio || 1) !== fittedRatio) fit();
+  }, 1000);
+
+  // A mouse acts at the press: left like Enter, right like Esc. A touch or pen acts at the lift:
+  // a tap is Enter; a deliberate swipe to the right (a quarter of the card wide, mostly sideways)
+  // steps back like Esc; anything else, or a second finger, does nothing.
+  const TAP_SLOP = 24;  // CSS pixels
+  let touch = null;
+  canvas.addEventListener('pointerdown', (e) => {
+    if (e.pointerType === 'mouse') {
+      if (e.button === 0) app.key(keys.enter);
+      else if (e.button === 2) app.key(keys.escape);
+      return;
+    }
+    touch = e.isPrimary ? { id: e.pointerId, x: e.clientX, y: e.clientY } : null;
+  });
+  canvas.addEventListener('pointerup', (e) => {
+    if (!touch || e.pointerId !== touch.id) return;
+    const dx = e.clientX - touch.x;
+    const dy = e.clientY - touch.y;
+    touch = null;
+    if (dx >= canvas.clientWidth / 4 && Math.abs(dy) <= dx / 2) app.key(keys.escape);
+    else if (Math.hypot(dx, dy) <= TAP_SLOP) app.key(keys.enter);
+  });
+  canvas.addEventListener('pointercancel', () => { touch = null; });
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+
+  return {
+    canvas,
+    devicePixels,
+    focus: () => canvas.focus({ preventScroll: true }),
+    key: (code) => app.key(code),
+  };
+}

@@ -1,0 +1,246 @@
+// The dialogs over the card: shown modally, a close box that cancels, Tab going round the stops the
+// description lists, and the setup dialogs' colours, choices, OK and Cancel bound to the WebApp.
+function dialogBox(app, built, card) {
+  const errorBox = document.getElementById('errorBox');
+  const controllers = new Map();
+  const openDialog = () => document.querySelector('dialog[open]');
+
+  // Dialogs keep their desktop size; on a small screen they are shrunk to fit.
+  function fitDialog(d) {
+    const style = getComputedStyle(d);
+    const w = parseFloat(style.getPropertyValue('--w'));
+    const h = parseFloat(style.getPropertyValue('--h'));
+    if (!w || !h) return;
+    const scale = Math.min(1, (window.innerWidth - 8) / (w + 2), (window.innerHeight - 8) / (h + 31));
+    d.style.zoom = scale < 1 ? String(scale) : '';
+  }
+  window.addEventListener('resize', () => {
+    const d = openDialog();
+    if (d) fitDialog(d);
+  });
+
+  // The element that takes the focus for a stop: a radio group's chosen item.
+  function stopElement(d, name) {
+    const el = d.querySelector(`[data-name="${name}"]`);
+    return el && el.matches('fieldset') ? el.querySelector('input:checked') || el.querySelector('input') : el;
+  }
+  const stopName = (d, el) => {
+    const named = el && el.closest('[data-name]');
+    return named && d.contains(named) ? named.dataset.name : null;
+  };
+  // Tab and Shift+Tab go round the dialog's stops in its own order and never leave it.
+  function tabKey(d, order, e) {
+    if (e.key !== 'Tab' || e.ctrlKey || e.altKey || e.metaKey || order.length === 0) return;
+    e.preventDefault();
+    const at = order.indexOf(stopName(d, e.target));
+    const next = at < 0 ? (e.shiftKey ? order.length - 1 : 0) : (at + (e.shiftKey ? order.length - 1 : 1)) % order.length;
+    stopElement(d, order[next]).focus();
+  }
+
+  function addCloseBox(d, close) {
+    const box = document.createElement('button');
+    box.type = 'button';
+    box.className = 'close';
+    box.tabIndex = -1;
+    box.setAttribute('aria-hidden', 'true');
+    box.addEventListener('pointerdown', (e) => e.preventDefault());  // the focus stays where it was
+    box.addEventListener('click', close);
+    d.querySelector('.title').append(box);
+  }
+
+  function show(d) {
+    const c = controllers.get(d);
+    c.activate();
+    fitDialog(d);
+    d.showModal();
+    c.focus();
+  }
+  function close(d) {
+    controllers.get(d).remember();
+    d.close();
+    card.focus();
+  }
+
+  // The one error a user can make: shown as text over the dialog; resolves once dismissed.
+  function showError(message) {
+    return new Promise((resolve) => {
+      document.getElementById('errorText').textContent = message;
+      const ok = errorBox.querySelector('button[data-name]');
+      const dismiss = (e) => {
+        e.preventDefault();
+        ok.removeEventListener('click', dismiss);
+        errorBox.removeEventListener('cancel', dismiss);
+        errorBox.close();
+        resolve();
+      };
+      ok.addEventListener('click', dismiss);
+      errorBox.addEventListener('cancel', dismiss);
+      errorBox.showModal();
+      ok.focus();
+    });
+  }
+  errorBox.addEventListener('keydown', (e) => tabKey(errorBox, ['OK'], e));
+
+  const itemIndex = (group) => Number(group.querySelector('input:checked').value);
+
+  // A dialog's common part: OK, Cancel, Enter, Esc, the close box, Tab and where the focus starts.
+  function bindDialog({ form, dialog: d }, ok, cancel, busy) {
+    const named = (name) => d.querySelector(`[data-name="${name}"]`);
+    for (const c of form.controls) {
+      if (c.kind === 'OkButton') named(c.name).addEventListener('click', ok);
+      if (c.kind === 'CancelButton') named(c.name).addEventListener('click', cancel);
+    }
+    addCloseBox(d, cancel);
+    d.addEventListener('cancel', (e) => {
+      e.preventDefault();
+      cancel();
+    });
+    // Enter is OK unless a button has the focus (which Enter then clicks); Esc is Cancel. A key the
+    // dialog used goes no further: the card behind it never sees it.
+    d.addEventListener('keydown', (e) => {
+      if (e.isComposing || busy()) return;
+      if (e.key === 'Escape') {
+        e.preventDefault();
+        e.stopPropagation();
+        cancel();
+      } else if (e.key === 'Enter' && !(e.target instanceof HTMLButtonElement)) {
+        e.preventDefault();
+        e.stopPropagation();
+        ok();
+      } else {
+        tabKey(d, form.tabOrder, e);
+      }
+    });
+
+    // The focus comes back where the user left it; the first time it starts where the form says.
+    let lastFocus = null;
+    const controller = {
+      remember() {
+        const name = stopName(d, document.activeElement);
+        if (name) lastFocus = document.activeElement;
+      },
+      activate() {},
+      focus() {
+        (lastFocus || stopElement(d, form.firstFocus)).focus();
+      },
+    };
+    controllers.set(d, controller);
+    return controller;
+  }
+
+  function bindSetupDialog(entry) {
+    const { form, dialog: d } = entry;
+    const named = (name) => d.querySelector(`[data-name="${name}"]`);
+    const withSource = (source) => form.controls.find((c) => c.source === source);
+    const kindOf = (kind) => form.controls.filter((c) => c.kind === kind);
+    const countField = kindOf('CountEdit').map((c) => named(c.name))[0] || null;
+    const patterns = withSource('PatternItems');
+    const order = withSource('OrderItems');
+    const questOp = patterns ? named(patterns.name) : null;
+    const randomOrder = order ? named(order.name) : null;
+    const rows = kindOf('CheckBox').filter((c) => c.row >= 0).sort((a, b) => a.row - b.row).map((c) => named(c.name));
+    const countLabel = withSource('CountLabel');
+    if (countLabel && questOp) {
+      questOp.addEventListener('change', () => { named(countLabel.name).textContent = app.countLabel(form.kind, itemIndex(questOp)); });
+    }
+
+    // Colours: one chooser per dialog, opening on the colour last accepted in it (black at first).
+    // The colour changes as it is picked; going back to where the chooser started undoes it.
+    const colourButtons = kindOf('ColorButton');
+    const chooser = document.createElement('input');
+    chooser.type = 'color';
+    chooser.className = 'chooser';
+    chooser.tabIndex = -1;
+    chooser.setAttribute('aria-hidden', 'true');
+    d.querySelector('.client').append(chooser);
+    let lastChosen = '#000000';
+    let session = null;
+    const setColor = (c, value) => {
+      app.setColor(c.colorSlot, value);
+      named(c.swatch).style.background = value;
+    };
+    for (const c of colourButtons) {
+      const button = named(c.name);
+      button.addEventListener('click', () => {
+        session = { c, before: app.color(c.colorSlot), openedWith: lastChosen, applied: false };
+        chooser.value = lastChosen;
+        button.after(chooser);  // the browser opens its picker next to the button
+        chooser.style.left = `${button.offsetLeft}px`;
+        chooser.style.top = `${button.offsetTop + button.offsetHeight}px`;
+        try {
+          chooser.showPicker();
+        } catch {
+          chooser.click();
+        }
+      });
+    }
+    const picked = () => {
+      if (!session) return;
+      const value = chooser.value;
+      if (value !== session.openedWith) {
+        setColor(session.c, value);
+        lastChosen = value;
+        session.applied = true;
+      } else if (session.applied) {
+        setColor(session.c, session.before);
+        lastChosen = session.openedWith;
+        session.applied = false;
+      }
+    };
+    chooser.addEventListener('input', picked);
+    chooser.addEventListener('change', picked);
+
+    function settings() {
+      const s = {};
+      if (countField) s.count = countField.value;
+      if (questOp) s.questOp = itemIndex(questOp);
+      if (randomOrder) s.randomOrder = itemIndex(randomOrder);
+      if (rows.length) {
+        s.rows = rows.map((box) => box.checked);
+        s.with0 = named('cbJ0').checked;
+        s.with10 = named('cbJ10').checked;
+      }
+      return s;
+    }
+
+    let busy = false;
+    async function ok() {
+      if (busy) return;
+      const result = app.ok(form.kind, settings());
+      if (!result.ok) {
+        busy = true;
+        await showError(result.message);
+        busy = false;
+        close(d);
+        app.paint();
+        return;
+      }
+      if (result.countText !== null && result.countText !== undefined) countField.value = result.countText;
+      close(d);
+    }
+    function cancel() {
+      if (busy) return;
+      close(d);
+      app.cancel();
+    }
+    const controller = bindDialog(entry, ok, cancel, () => busy);
+    controller.activate = () => {
+      for (const c of colourButtons) named(c.swatch).style.background = app.color(c.colorSlot);
+    };
+  }
+
+  for (const entry of built.values()) {
+    if (entry.form.kind > 0) {
+      bindSetupDialog(entry);
+    } else {
+      const done = () => close(entry.dialog);
+      bindDialog(entry, done, done, () => false);
+    }
+  }
+
+  return {
+    open: (name) => show(document.getElementById(name)),
+    isOpen: () => openDialog() !== null,
+    showError,
+  };
+}
