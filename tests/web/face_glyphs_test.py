@@ -23,14 +23,14 @@ WINDOW_TEXTS = """
 const M = numbarioPage.M;
 const app = new M.WebApp();
 const texts = [app.versionText(), app.ok(3, {count: 'x'}).message];
-for (const form of M.forms()) {
+for (const form of numbarioPage.description.forms) {
   texts.push(form.caption);
   for (const c of form.controls) {
     texts.push(c.text, ...c.items);
     if (c.source === 'PatternItems') c.items.forEach((_, i) => texts.push(app.countLabel(form.kind, i)));
   }
 }
-for (const e of M.menu()) texts.push(e.caption);
+for (const e of numbarioPage.description.menu) texts.push(e.caption);
 app.delete();
 texts.push(...[...document.querySelectorAll('#menubar, #errorBox')].map((e) => e.textContent));
 return texts.filter((t) => t);
