@@ -3,7 +3,9 @@
 page's size, and the time from opening the file to a usable menu against a page that only loads
 the same face.
 
-usage: web_bench.py [PAGE.html]   (default build-web/numbario.html; build it with scripts/web)
+usage: web_bench.py [--open-only] [PAGE.html]   (default build-web/numbario.html; build it with scripts/web)
+
+--open-only prints the page's size and time to a usable menu and skips the key-to-paint rows.
 """
 import pathlib
 import re
@@ -210,6 +212,8 @@ def load_times(page, floor_url):
 
 
 def main(argv):
+    open_only = "--open-only" in argv
+    argv = [a for a in argv if a != "--open-only"]
     page = pathlib.Path(argv[0] if argv else ROOT / "build-web" / "numbario.html").resolve()
     html = page.read_text(encoding="utf-8")
     face_rule = re.search(r"@font-face\s*\{[^}]*NumbarioGothic[^}]*\}", html).group(0)
@@ -223,6 +227,8 @@ def main(argv):
         ready, face = load_times(page, floor_url)
         print(f"open to usable menu: {ready:.1f} ms; face-only page: {face:.1f} ms; x {ready / face:.2f} "
               f"(target at most 1.5)")
+        if open_only:
+            return
         print()
         print(f"key-to-paint in ms: draw = key to the card rasterised (median of {BATCHES} batches of {BATCH}); "
               f"frame = key to the next frame (median of {PRESSES})")

@@ -24,13 +24,75 @@ namespace {
 
 using emscripten::val;
 
-val BoxOf(const Box& b) {
-  val out = val::object();
-  out.set("x", b.x);
-  out.set("y", b.y);
-  out.set("w", b.w);
-  out.set("h", b.h);
+// The description reaches the page as one JSON text, parsed there at once: one crossing into
+// JavaScript instead of one per field.
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+// Writes one JSON object's members in order.
+class JsonObject {
+ public:
+  explicit JsonObject(std::string& out) : out_(out) { out_ += '{'; }
+  ~JsonObject() { out_ += '}'; }
+  JsonObject(const JsonObject&) = delete;
+  JsonObject& operator=(const JsonObject&) = delete;
+
+  void Text(std::string_view name, std::string_view value) { Raw(name, Quoted(value)); }
+  void Number(std::string_view name, int value) { Raw(name, std::to_string(value)); }
+  void Flag(std::string_view name, bool value) { Raw(name, value ? "true" : "false"); }
+  template <typename Texts>
+  void List(std::string_view name, const Texts& texts) {
+    std::string list = "[";
+    for (const auto& t : texts) list += (list.size() > 1 ? "," : "") + Quoted(t);
+    Raw(name, list + "]");
+  }
+  void Raw(std::string_view name, const std::string& json) {
+    if (!first_) out_ += ',';
+    first_ = false;
+    out_ += Quoted(name);
+    out_ += ':';
+    out_ += json;
+  }
+
+ private:
+  std::string& out_;
+  bool first_ = true;
+};
+
+std::string BoxJson(const Box& b) {
+  std::string out;
+  {
+    JsonObject o(out);
+    o.Number("x", b.x);
+    o.Number("y", b.y);
+    o.Number("w", b.w);
+    o.Number("h", b.h);
+  }
   return out;
+}
+
+// Characters of `text` as JavaScript counts them (UTF-16 code units).
+int JsLength(std::string_view text) {
+  int n = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) != 0x80) n += byte >= 0xF0 ? 2 : 1;
+  }
+  return n;
 }
 
 const char* KindName(ControlKind kind) {
@@ -72,76 +134,72 @@ const char* ActionName(MenuAction action) {
   return "";
 }
 
-val Strings(const auto& texts) {
-  val out = val::array();
-  for (const auto& text : texts) out.call<void>("push", val(std::string(text)));
-  return out;
-}
-
-val ControlOf(const FormDesc& form, const ControlDesc& c) {
-  val out = val::object();
-  out.set("kind", KindName(c.kind));
-  out.set("name", std::string(c.name));
-  out.set("parent", std::string(c.parent));
-  out.set("box", BoxOf(c.box));
-  out.set("text", TextOf(form, c));
-  out.set("source", SourceName(c.source));
-  out.set("items", Strings(ItemsOf(form, c)));
-  out.set("columns", c.columns);
-  out.set("colorSlot", std::string(c.colorSlot));
-  out.set("swatch", std::string(c.swatch));
-  out.set("design", HexOfColor(c.design));
-  out.set("fontHeight", c.fontHeight > 0 ? c.fontHeight : form.fontHeight);
-  out.set("row", c.row);
-  out.set("maxLength", c.maxLength);
-  return out;
+void ControlJson(std::string& out, const FormDesc& form, const ControlDesc& c) {
+  JsonObject o(out);
+  o.Text("kind", KindName(c.kind));
+  o.Text("name", c.name);
+  o.Text("parent", c.parent);
+  o.Raw("box", BoxJson(c.box));
+  o.Text("text", TextOf(form, c));
+  o.Text("source", SourceName(c.source));
+  o.List("items", ItemsOf(form, c));
+  o.Number("columns", c.columns);
+  o.Text("colorSlot", c.colorSlot);
+  o.Text("swatch", c.swatch);
+  o.Text("design", HexOfColor(c.design));
+  o.Number("fontHeight", c.fontHeight > 0 ? c.fontHeight : form.fontHeight);
+  o.Number("row", c.row);
+  o.Number("maxLength", c.maxLength);
 }
 
 // A form as the page builds it; boxes are in pixels of their parent, font heights in pixels.
-val FormOf(const FormDesc& form) {
-  val out = val::object();
-  out.set("name", std::string(form.name));
-  out.set("kind", form.kind);
-  out.set("caption", std::string(form.caption));
-  out.set("width", form.clientWidth);
-  out.set("height", form.clientHeight);
-  out.set("fontHeight", form.fontHeight);
-  out.set("resizable", form.resizable);
-  out.set("tabOrder", Strings(form.tabOrder));
-  out.set("firstFocus", std::string(form.firstFocus));
-  val controls = val::array();
-  for (const ControlDesc& c : form.controls) controls.call<void>("push", ControlOf(form, c));
-  out.set("controls", controls);
-  return out;
-}
-
-// The eight setup dialogs in the order of the menu, then the version box.
-val Forms() {
-  val out = val::array();
-  for (const FormDesc& form : SetupForms()) out.call<void>("push", FormOf(form));
-  out.call<void>("push", FormOf(VersionForm()));
-  return out;
-}
-
-// The main menu, parents before their entries; `caption` without its access marker, `access` the
-// key it marked ("" for none) and `accessAt` the number of characters before it.
-val Menu() {
-  val out = val::array();
-  for (const MenuEntry& e : MainMenu()) {
-    val entry = val::object();
-    entry.set("name", std::string(e.name));
-    entry.set("parent", std::string(e.parent));
-    const std::string caption = WithoutAccessMarker(e.caption);
-    entry.set("caption", caption);
-    const char key = AccessKey(e.caption);
-    entry.set("access", key ? std::string(1, key) : std::string());
-    const std::size_t marker = e.caption.find('&');
-    entry.set("accessAt", key ? val(std::string(e.caption.substr(0, marker)))["length"] : val(-1));
-    entry.set("action", ActionName(e.action));
-    entry.set("form", std::string(e.form));
-    out.call<void>("push", entry);
+void FormJson(std::string& out, const FormDesc& form) {
+  JsonObject o(out);
+  o.Text("name", form.name);
+  o.Number("kind", form.kind);
+  o.Text("caption", form.caption);
+  o.Number("width", form.clientWidth);
+  o.Number("height", form.clientHeight);
+  o.Number("fontHeight", form.fontHeight);
+  o.Flag("resizable", form.resizable);
+  o.List("tabOrder", form.tabOrder);
+  o.Text("firstFocus", form.firstFocus);
+  std::string controls = "[";
+  for (const ControlDesc& c : form.controls) {
+    if (controls.size() > 1) controls += ',';
+    ControlJson(controls, form, c);
   }
-  return out;
+  o.Raw("controls", controls + "]");
+}
+
+// The eight setup dialogs in the order of the menu, then the version box, as JSON.
+std::string Forms() {
+  std::string out = "[";
+  for (const FormDesc& form : SetupForms()) {
+    FormJson(out, form);
+    out += ',';
+  }
+  FormJson(out, VersionForm());
+  return out + "]";
+}
+
+// The main menu as JSON, parents before their entries; `caption` without its access marker,
+// `access` the key it marked ("" for none) and `accessAt` the number of characters before it.
+std::string Menu() {
+  std::string out = "[";
+  for (const MenuEntry& e : MainMenu()) {
+    if (out.size() > 1) out += ',';
+    JsonObject o(out);
+    o.Text("name", e.name);
+    o.Text("parent", e.parent);
+    o.Text("caption", WithoutAccessMarker(e.caption));
+    const char key = AccessKey(e.caption);
+    o.Text("access", key ? std::string(1, key) : std::string());
+    o.Number("accessAt", key ? JsLength(e.caption.substr(0, e.caption.find('&'))) : -1);
+    o.Text("action", ActionName(e.action));
+    o.Text("form", e.form);
+  }
+  return out + "]";
 }
 
 val ColorSlotNames() {
@@ -157,7 +215,12 @@ val ArrangeRadioItems(int groupWidth, int groupHeight, int columns, val needs, i
   for (int i = 0; i < n; ++i) widths.push_back(needs[i].as<int>());
   val out = val::array();
   for (const Box& b : ArrangeItems(groupWidth, groupHeight, columns, widths, lineHeight)) {
-    out.call<void>("push", BoxOf(b));
+    val box = val::object();
+    box.set("x", b.x);
+    box.set("y", b.y);
+    box.set("w", b.w);
+    box.set("h", b.h);
+    out.call<void>("push", box);
   }
   return out;
 }

@@ -94,7 +94,7 @@ class SiteTest(unittest.TestCase):
         return f"numbario {self.server.url} {version}"
 
     def version(self, folder):
-        return re.match(r'const VERSION = "([0-9a-f]+)";', (folder / "service-worker.js").read_text()).group(1)
+        return re.search(r'^const VERSION = "([0-9a-f]+)";', (folder / "service-worker.js").read_text(), re.M).group(1)
 
     def test_installable_with_its_icons(self):
         self.open()

@@ -503,7 +503,7 @@ return e.dataset.name;""")
         s = self.s
         if s.engine != "chromium":
             raise unittest.SkipTest("caption widths are held to the description in Chromium")
-        forms = s.js("return numbarioPage.M.forms()")
+        forms = s.js("return numbarioPage.description.forms")
         self.assertEqual(len(forms), 9)
         for form in forms:
             with self.subTest(form=form["name"]):

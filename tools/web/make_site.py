@@ -54,9 +54,11 @@ def seal(folder):
     """Writes the service worker for the files now in the folder; returns their version."""
     names = sorted(n for n in os.listdir(folder) if n != WORKER and os.path.isfile(os.path.join(folder, n)))
     version = version_of(folder, names)
-    worker = inline_page.read(os.path.join(SITE, WORKER))
+    head, strict, body = inline_page.read(os.path.join(SITE, WORKER)).partition("'use strict';\n")
+    if not strict:
+        sys.exit(f"make_site: {WORKER} must be strict")
     with open(os.path.join(folder, WORKER), "w", encoding="utf-8") as f:
-        f.write(f"const VERSION = {json.dumps(version)};\nconst FILES = {json.dumps(names)};\n{worker}")
+        f.write(f"{head}{strict}const VERSION = {json.dumps(version)};\nconst FILES = {json.dumps(names)};\n{body}")
     return version
 
 

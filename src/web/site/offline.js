@@ -1,5 +1,4 @@
-// Makes the hosted page work offline: registers its service worker once the page is ready, and lets
-// a newly installed version take over once this page holds every file it needs.
+// Makes the hosted page work offline: registers its service worker once the page is ready.
 'use strict';
 
 (() => {
@@ -23,6 +22,8 @@
     watch.observe(document.body, { attributes: true, attributeFilter: ['data-ready'] });
   });
 
+  // A newly installed version may take over once this page holds every file it needs (so it never
+  // mixes two versions); the next visit shows it.
   const takeOver = (worker) => {
     if (worker && worker.state === 'installed') worker.postMessage('take-over');
   };

@@ -1,7 +1,8 @@
 // The hosted page's service worker: keeps every file of one version and serves the page from them.
-// The build puts VERSION (the hash of the files, as sealed by tools/web/make_site.py) and FILES
-// (their names, relative to this worker) in front of this script.
 'use strict';
+
+// VERSION (the hash of the files) and FILES (their names, relative to this worker) are put above
+// when tools/web/make_site.py seals the folder.
 
 const BASE = new URL('./', self.location.href).href;
 // Caches are shared by the whole origin: the folder's address keeps two copies of the site apart.

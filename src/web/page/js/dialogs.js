@@ -1,6 +1,7 @@
-// The dialogs over the card: shown modally, a close box that cancels, Tab going round the stops the
-// description lists, and the setup dialogs' colours, choices, OK and Cancel bound to the WebApp.
-function dialogBox(app, built, card) {
+// The dialogs over the card: each built from its description when it first opens, shown modally, a
+// close box that cancels, Tab going round the stops the description lists, and the setup dialogs'
+// colours, choices, OK and Cancel bound to the WebApp.
+function dialogBox(app, description, build, card) {
   const errorBox = document.getElementById('errorBox');
   const controllers = new Map();
   const openDialog = () => document.querySelector('dialog[open]');
@@ -230,17 +231,24 @@ function dialogBox(app, built, card) {
     };
   }
 
-  for (const entry of built.values()) {
-    if (entry.form.kind > 0) {
-      bindSetupDialog(entry);
-    } else {
-      const done = () => close(entry.dialog);
-      bindDialog(entry, done, done, () => false);
+  const built = new Map();  // form name -> what buildForm gave
+  function dialogNamed(name) {
+    let entry = built.get(name);
+    if (!entry) {
+      entry = build(description.forms.find((f) => f.name === name));
+      if (entry.form.kind > 0) {
+        bindSetupDialog(entry);
+      } else {
+        const done = () => close(entry.dialog);
+        bindDialog(entry, done, done, () => false);
+      }
+      built.set(name, entry);
     }
+    return entry.dialog;
   }
 
   return {
-    open: (name) => show(document.getElementById(name)),
+    open: (name) => show(dialogNamed(name)),
     isOpen: () => openDialog() !== null,
     showError,
   };

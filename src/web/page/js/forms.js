@@ -1,8 +1,8 @@
-// Builds the page's dialogs from the module's description of the windows: each control at its box in
-// its parent, with its text, items and colours; radio items placed by the shared arrangement rule.
-// `parts` holds what the build wrote into the page for them: the version box's picture and notice.
-function buildForms(M, parts) {
-  const built = new Map();  // form name -> { form, dialog, controls: Map(name -> element) }
+// Builds a dialog of the page from the module's description of it: each control at its box in its
+// parent, with its text, items and colours; radio items placed by the shared arrangement rule.
+// `parts` holds what the build wrote into the page for the windows: the version box's picture and
+// notice. Gives { form, dialog, controls: Map(name -> element) }.
+function buildForm(form, arrangeItems, parts) {
 
   const px = (n) => `${n}px`;
   function place(el, box) {
@@ -34,7 +34,7 @@ function buildForms(M, parts) {
     el.append(element('legend', '', c.text));
     const line = measure(c.text || 'あ', c.fontHeight).line;
     const needs = c.items.map((item) => Math.ceil(RADIO_MARK + measure(item, c.fontHeight).width));
-    const boxes = M.arrangeItems(c.box.w, c.box.h, c.columns, needs, line);
+    const boxes = arrangeItems(c.box.w, c.box.h, c.columns, needs, line);
     c.items.forEach((item, i) => {
       const label = element('label', 'item');
       const radio = element('input');
@@ -101,37 +101,34 @@ function buildForms(M, parts) {
     }
   }
 
-  for (const form of M.forms()) {
-    const dialog = element('dialog', form.kind > 0 ? 'setup' : 'box');
-    dialog.id = form.name;
-    dialog.style.setProperty('--w', form.width);
-    dialog.style.setProperty('--h', form.height);
-    const title = element('div', 'title', form.caption);
-    title.id = `${form.name}-title`;
-    dialog.setAttribute('aria-labelledby', title.id);
-    const client = element('div', 'client');
-    client.style.fontSize = px(form.fontHeight);
-    dialog.append(title, client);
+  const dialog = element('dialog', form.kind > 0 ? 'setup' : 'box');
+  dialog.id = form.name;
+  dialog.style.setProperty('--w', form.width);
+  dialog.style.setProperty('--h', form.height);
+  const title = element('div', 'title', form.caption);
+  title.id = `${form.name}-title`;
+  dialog.setAttribute('aria-labelledby', title.id);
+  const client = element('div', 'client');
+  client.style.fontSize = px(form.fontHeight);
+  dialog.append(title, client);
 
-    const controls = new Map();
-    for (const c of form.controls) {
-      const el = control(form, c);
-      const focusable = el.matches('label') ? el.querySelector('input') : el;
-      focusable.dataset.name = c.name;
-      if (el !== focusable) el.dataset.box = c.name;
-      if (c.fontHeight !== form.fontHeight) el.style.fontSize = px(c.fontHeight);
-      place(el, c.box);
-      (c.parent ? controls.get(c.parent) : client).append(el);
-      controls.set(c.name, el);
-    }
-    for (const c of form.controls) {
-      if (c.kind === 'CountEdit') {
-        const before = form.controls[form.controls.indexOf(c) - 1];
-        if (before && before.kind === 'Label') controls.get(c.name).setAttribute('aria-label', before.text);
-      }
-    }
-    document.body.insertBefore(dialog, parts);
-    built.set(form.name, { form, dialog, controls });
+  const controls = new Map();
+  for (const c of form.controls) {
+    const el = control(form, c);
+    const focusable = el.matches('label') ? el.querySelector('input') : el;
+    focusable.dataset.name = c.name;
+    if (el !== focusable) el.dataset.box = c.name;
+    if (c.fontHeight !== form.fontHeight) el.style.fontSize = px(c.fontHeight);
+    place(el, c.box);
+    (c.parent ? controls.get(c.parent) : client).append(el);
+    controls.set(c.name, el);
   }
-  return built;
+  for (const c of form.controls) {
+    if (c.kind === 'CountEdit') {
+      const before = form.controls[form.controls.indexOf(c) - 1];
+      if (before && before.kind === 'Label') controls.get(c.name).setAttribute('aria-label', before.text);
+    }
+  }
+  document.body.insertBefore(dialog, parts);
+  return { form, dialog, controls };
 }

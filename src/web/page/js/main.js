@@ -9,9 +9,18 @@
 
   const card = cardView(app, keys, document.getElementById('card'));
   const fullScreen = fullScreenControl(document.getElementById('fullScreen'), card.focus);
-  const forms = buildForms(M, document.getElementById('formParts'));
-  const dialogs = dialogBox(app, forms, card);
-  const menu = menuBar(document.getElementById('menubar'), M.menu(), dialogs.open, card.focus);
+  // The windows as the module describes them; the dialogs' part is read when the first one opens.
+  const description = {
+    menu: JSON.parse(M.menu()),
+    get forms() {
+      const forms = JSON.parse(M.forms());
+      Object.defineProperty(this, 'forms', { value: forms });
+      return forms;
+    },
+  };
+  const parts = document.getElementById('formParts');
+  const dialogs = dialogBox(app, description, (form) => buildForm(form, M.arrangeItems, parts), card);
+  const menu = menuBar(document.getElementById('menubar'), description.menu, dialogs.open, card.focus);
 
   document.addEventListener('keydown', (e) => {
     // A dialog's keys are its own, also the one that has just closed it.
@@ -33,7 +42,7 @@
   document.title = app.versionText();
   // For the tests: the WebApp and each part of the page.
   window.numbarioApp = app;
-  window.numbarioPage = { M, forms, card, fullScreen, dialogs, menu };
+  window.numbarioPage = { M, description, card, fullScreen, dialogs, menu };
   document.body.classList.remove('loading');
   document.body.dataset.ready = '1';
   card.focus();

@@ -1,0 +1,81 @@
+#!/usr/bin/python3
+"""The page's embedded face holds every character the page can write: each caption, item, count label
+and menu entry of the windows (read from the page's module), the error message, and every card text.
+
+usage: face_glyphs_test.py FIT_HEIGHTS_TOOL PAGE.html
+
+FIT_HEIGHTS_TOOL is the desktop build's tool that prints every card text (with fitted heights).
+"""
+import base64
+import io
+import json
+import os
+import re
+import subprocess
+import sys
+
+from fontTools.ttLib import TTFont
+
+from page_session import PageSession
+
+# Every text of the windows as the module describes them, and the one error message.
+WINDOW_TEXTS = """
+const M = numbarioPage.M;
+const app = new M.WebApp();
+const texts = [app.versionText(), app.ok(3, {count: 'x'}).message];
+for (const form of numbarioPage.description.forms) {
+  texts.push(form.caption);
+  for (const c of form.controls) {
+    texts.push(c.text, ...c.items);
+    if (c.source === 'PatternItems') c.items.forEach((_, i) => texts.push(app.countLabel(form.kind, i)));
+  }
+}
+for (const e of numbarioPage.description.menu) texts.push(e.caption);
+app.delete();
+texts.push(...[...document.querySelectorAll('#menubar, #errorBox')].map((e) => e.textContent));
+return texts.filter((t) => t);
+"""
+
+
+def face_characters(page):
+    html = open(page, encoding="utf-8").read()
+    data = re.search(r'font-family: "NumbarioGothic"[^}]*url\(data:font/woff2;base64,([A-Za-z0-9+/=]+)\)', html)
+    if not data:
+        sys.exit("no embedded woff2 face named NumbarioGothic in the page")
+    return set(TTFont(io.BytesIO(base64.b64decode(data.group(1)))).getBestCmap())
+
+
+def card_texts(tool):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    out = subprocess.run([tool, "775"], check=True, capture_output=True, env=env).stdout
+    return [row[0] for row in json.loads(out)["fits"]]
+
+
+def window_texts(page):
+    s = PageSession("chromium", page)
+    try:
+        s.load()
+        return s.js(WINDOW_TEXTS)
+    finally:
+        s.quit()
+
+
+def main(argv):
+    if len(argv) != 2:
+        sys.exit(__doc__)
+    tool, page = argv
+    have = face_characters(page)
+    texts = {"window": window_texts(page), "card": card_texts(tool)}
+    missing = []
+    for where, found in texts.items():
+        for text in found:
+            lost = sorted({c for c in text if not c.isspace() and ord(c) not in have})
+            if lost:
+                missing.append(f"{where} text {text!r}: no glyph for {''.join(lost)}")
+    if missing:
+        sys.exit("the page's face lacks characters it writes:\n  " + "\n  ".join(missing))
+    print(f"face holds all {len(texts['window'])} window and {len(texts['card'])} card texts")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
