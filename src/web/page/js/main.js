@@ -2,8 +2,9 @@
 // from the module's description of the windows, and the keys that reach none of them.
 (async () => {
   const M = await createNumbario();
-  // The text-fitting rule must measure the face that it draws with.
-  await document.fonts.load('bold 100px NumbarioGothic');
+  // The text-fitting rule must measure the face that it draws with; and the face is loaded in each
+  // weight the page writes in before first use, as a caption drawn while it loads has no glyphs.
+  await Promise.all(['bold 100px NumbarioGothic', '15px NumbarioGothic'].map((font) => document.fonts.load(font)));
   const app = new M.WebApp();
   const keys = { enter: M.keyEnter, escape: M.keyEscape };
 
