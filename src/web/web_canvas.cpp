@@ -114,18 +114,31 @@ EM_JS(void, nb_line, (double x1, double y1, double x2, double y2, int pen, int w
   ctx.stroke();
 });
 
+// The face's own advances, as the desktop measures them: taken at 1000 px in the normal weight and
+// scaled, since engines round the advances of small sizes, cap large sizes (Firefox at 2000 px) and
+// some widen a synthesized bold (Firefox).
 EM_JS(double, nb_text_width, (double px, int bold, const char* text, int len), {
   var card = Module.nbCard;
-  card.setFont(px, bold);
-  return card.ctx.measureText(UTF8ToString(text, len)).width;
+  card.setFont(1000, 0);
+  return card.ctx.measureText(UTF8ToString(text, len)).width * px / 1000;
 });
 
+// Text over 1000 px is written at 1000 px and scaled up, below every engine's cap on font sizes.
 EM_JS(void, nb_fill_text, (double x, double baseline, double px, int bold, int color, const char* text, int len), {
   var card = Module.nbCard, ctx = card.ctx;
-  card.setFont(px, bold);
+  var scale = px > 1000 ? px / 1000 : 1;
+  card.setFont(px / scale, bold);
   ctx.fillStyle = card.color(color);
   ctx.textBaseline = "alphabetic";
-  ctx.fillText(UTF8ToString(text, len), x, baseline);
+  if (scale === 1) {
+    ctx.fillText(UTF8ToString(text, len), x, baseline);
+    return;
+  }
+  ctx.save();
+  ctx.translate(x, baseline);
+  ctx.scale(scale, scale);
+  ctx.fillText(UTF8ToString(text, len), 0, 0);
+  ctx.restore();
 });
 // Layers: drawing goes to a picture canvas of the box while `card.ctx` points at it.
 EM_JS(void, nb_layer_begin, (int x, int y, int w, int h), {

@@ -137,10 +137,19 @@ class PageSession:
 
     def heap(self):
         """Bytes in use: the module's heap, and the script heap where the engine reports it (else None)."""
-        return self.js("""
-if (window.gc) gc();
-return {wasm: numbarioApp.heapInUse ? numbarioApp.heapInUse() : null,
-        js: performance.memory ? performance.memory.usedJSHeapSize : null};""")
+        # The least of three readings, each after a full collection and a turn of the event loop, in
+        # which the engine frees what the collection let go (large pixel buffers go last).
+        return self.js_async("""
+const done = arguments[arguments.length - 1];
+(async () => {
+  let js = null;
+  for (let i = 0; i < 3; i++) {
+    if (window.gc) gc();
+    await new Promise((next) => setTimeout(next, 0));
+    if (performance.memory) js = Math.min(js === null ? Infinity : js, performance.memory.usedJSHeapSize);
+  }
+  done({wasm: numbarioApp.heapInUse ? numbarioApp.heapInUse() : null, js});
+})();""")
 
     # ---- the drills, menus and dialogs ----
 

@@ -41,11 +41,12 @@ class SoakTest(unittest.TestCase):
         s.wait_state(CardKind=kind, QuestIndex=1, AnswerShown=0)
         keys = (STEPS * (KEYS_PER_DRILL // len(STEPS) + 1))[:KEYS_PER_DRILL]
         s.keys(*keys)
-        # Each card is its question then its answer, and the end card after the last: Enter steps one
-        # on (and stays on the end card), Esc one back (and stays on the first question).
+        # Each card is its question then its answer, and the end card after the last, where Enter
+        # marks its answer shown and stays: Enter steps one on, Esc one back (not before the first
+        # question), any other key stays.
         deck, at = s.state()["QuestNum"], 0
         for key in keys:
-            at = min(at + 1, 2 * deck) if key == "Enter" else max(at - 1, 0) if key == "Escape" else at
+            at = min(at + 1, 2 * deck + 1) if key == "Enter" else max(at - 1, 0) if key == "Escape" else at
         s.wait(lambda: (lambda st: (st["QuestIndex"], st["AnswerShown"]) == (at // 2 + 1, at % 2))(s.state()), 30,
                f"{dialog}: the keys did not all arrive: {s.state()}")
 

@@ -46,5 +46,6 @@
   window.numbarioPage = { M, description, card, fullScreen, dialogs, menu };
   document.body.classList.remove('loading');
   document.body.dataset.ready = '1';
+  performance.mark('numbario-ready');  // when the menu became usable, on the page's own clock
   card.focus();
 })();
