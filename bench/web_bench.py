@@ -1,27 +1,24 @@
 #!/usr/bin/python3
-"""Browser edition benchmarks in headless Chromium: key-to-paint per face against a floor page, the
-page's size, and the time from opening the file to a usable menu against a page that only loads
-the same face.
+"""Browser edition benchmarks in each engine (Chromium, WebKit, Firefox): key-to-paint per face against
+a floor page, the page's size, and the time from opening the file to a usable menu against a page that
+only loads the same face.
 
-usage: web_bench.py [--open-only] [PAGE.html]   (default build-web/numbario.html; build it with scripts/web)
+usage: web_bench.py [--open-only] [--engine ENGINE ...] [PAGE.html]
+       (default: every engine, build-web/numbario.html; build it with scripts/web)
 
 --open-only prints the page's size and time to a usable menu and skips the key-to-paint rows.
 """
 import pathlib
 import re
-import shutil
 import statistics
 import sys
 import tempfile
-
-from selenium import webdriver
-from selenium.webdriver.chrome.options import Options
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.support.ui import WebDriverWait
+import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-CHROME_FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                "--disable-background-networking", "--disable-component-update", "--disable-sync"]
+sys.path.insert(0, str(ROOT / "tests" / "web"))
+import engines  # noqa: E402
+
 PRESSES = 40   # frame-timed key presses per face and surface: Enter (answer) and Esc (question) in turn
 BATCHES = 15   # draw-timed batches per face and surface, of BATCH key presses each
 BATCH = 20
@@ -128,92 +125,77 @@ window.faceLoaded = document.fonts.load('bold 100px NumbarioGothic').then(() => 
 """
 
 
-def browser(scale):
-    options = Options()
-    profile = tempfile.mkdtemp(prefix="numbario-bench-")
-    for flag in CHROME_FLAGS + ["--user-data-dir=" + profile, "--window-size=1920,1200",
-                                f"--force-device-scale-factor={scale}"]:
-        options.add_argument(flag)
-    options.binary_location = shutil.which("chromium") or "chromium"
-    driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "chromedriver"), options=options)
-    driver.set_script_timeout(600)
-    return driver, profile
+def wait_for(browser, script, message, timeout=60):
+    end = time.monotonic() + timeout
+    while not browser.call(script):
+        if time.monotonic() > end:
+            sys.exit(message)
+        time.sleep(0.02)
 
 
-def open_page(driver, url):
-    driver.get(url)
-    WebDriverWait(driver, 60).until(lambda d: d.execute_script("return document.body.dataset.ready === '1'"))
+def open_page(browser, url):
+    browser.navigate(url)
+    wait_for(browser, "return !!document.body && document.body.dataset.ready === '1'", "the page did not get ready")
 
 
 def median(xs):
     return statistics.median(xs)
 
 
-def key_to_paint(page, floor_url, scale):
-    driver, profile = browser(scale)
+def key_to_paint(engine, page, floor_url, scale):
     rows = []
-    try:
-        open_page(driver, page.as_uri())
+    with engines.launch(engine, 1920, 1080, scale) as browser:
+        open_page(browser, page.as_uri())
         # A card surface of 1920 x 1080 CSS pixels (times the scale in device pixels) below the menu bar.
-        menu = driver.execute_script("return innerHeight - document.getElementById('card').clientHeight")
-        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                               {"width": 1920, "height": 1080 + menu, "deviceScaleFactor": scale, "mobile": False})
-        WebDriverWait(driver, 30).until(lambda d: d.execute_script(
-            "return document.getElementById('card').width === arguments[0]", 1920 * scale))
-        driver.execute_script(FLOOR_CARD)
-        w, h = driver.execute_script("const c = document.getElementById('card'); return [c.width, c.height]")
+        menu = browser.call("return innerHeight - document.getElementById('card').clientHeight")
+        browser.set_viewport(1920, 1080 + menu)
+        wait_for(browser, f"return document.getElementById('card').width === {1920 * scale}",
+                 "the card did not take the surface's size")
+        browser.call(FLOOR_CARD)
+        w, h = browser.call("const c = document.getElementById('card'); return [c.width, c.height]")
         cards = {}
         for name, kind, settings, question, answer in FACES:
-            cells = [driver.execute_script("return numbarioApp.fitHeight(arguments[0], arguments[1])", t, w)
+            cells = [browser.call("return numbarioApp.fitHeight(arguments[0], arguments[1])", t, w)
                      for t in (question, answer)]
-            r = driver.execute_async_script(CARD_RUN, kind, settings, [question, answer], cells, PRESSES, BATCHES,
-                                            BATCH)
+            r = browser.call_async(CARD_RUN, kind, settings, [question, answer], cells, PRESSES, BATCHES, BATCH)
             if "error" in r:
-                sys.exit(f"{name}: {r['error']}")
+                sys.exit(f"{engine} {name}: {r['error']}")
             cards[name] = (r, cells)
-        driver.get(floor_url)
-        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                               {"width": 1920, "height": 1080, "deviceScaleFactor": scale, "mobile": False})
+        browser.navigate(floor_url)
+        browser.set_viewport(1920, 1080)
         for name, _, _, question, answer in FACES:
             card, cells = cards[name]
-            floor = driver.execute_async_script(
+            floor = browser.call_async(
                 "const done = arguments[arguments.length - 1];"
                 "floorRun(...Array.from(arguments).slice(0, 5)).then(done, e => done({error: String(e)}));",
                 w, h, [question, answer], cells, PRESSES)
             rows.append((name, f"{w}x{h}", median(card["draw"]), median(card["floorDraw"]), median(card["next"]),
                          median(floor["next"])))
-    finally:
-        driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
     return rows
 
 
-def load_times(page, floor_url):
-    driver, profile = browser(1)
-    try:
-        ready, face = [], []
+def load_times(engine, page, floor_url):
+    ready, face = [], []
+    with engines.launch(engine, 1000, 700) as browser:
         for _ in range(LOADS):
-            # The time the page reports itself ready, on the page's own clock from navigation start.
-            driver.execute_cdp_cmd("Page.enable", {})
-            script = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
-              new MutationObserver((_, o) => {
-                if (document.body && document.body.dataset.ready === '1') { window.readyAt = performance.now(); o.disconnect(); }
-              }).observe(document, {attributes: true, subtree: true, attributeFilter: ['data-ready']});"""})
-            open_page(driver, page.as_uri())
-            ready.append(driver.execute_script("return window.readyAt"))
-            driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
-            driver.get(floor_url)
-            face.append(driver.execute_async_script(
-                "const done = arguments[arguments.length - 1]; window.faceLoaded.then(done);"))
-    finally:
-        driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
+            # The moment the page marks itself usable, on its own clock from the start of the navigation.
+            open_page(browser, page.as_uri())
+            ready.append(browser.call("return performance.getEntriesByName('numbario-ready')[0].startTime"))
+            browser.navigate(floor_url)
+            face.append(browser.call_async("const done = arguments[arguments.length - 1]; window.faceLoaded.then(done);"))
     return median(ready), median(face)
 
 
 def main(argv):
     open_only = "--open-only" in argv
     argv = [a for a in argv if a != "--open-only"]
+    chosen = []
+    while "--engine" in argv:
+        at = argv.index("--engine")
+        chosen.append(argv[at + 1])
+        del argv[at:at + 2]
+    if any(e not in engines.ENGINES for e in chosen):
+        sys.exit(__doc__)
     page = pathlib.Path(argv[0] if argv else ROOT / "build-web" / "numbario.html").resolve()
     html = page.read_text(encoding="utf-8")
     face_rule = re.search(r"@font-face\s*\{[^}]*NumbarioGothic[^}]*\}", html).group(0)
@@ -224,19 +206,20 @@ def main(argv):
 
         size = page.stat().st_size
         print(f"page size: {size} bytes ({size / 1e6:.2f} MB; target at most 1.5 MB)")
-        ready, face = load_times(page, floor_url)
-        print(f"open to usable menu: {ready:.1f} ms; face-only page: {face:.1f} ms; x {ready / face:.2f} "
-              f"(target at most 1.5)")
-        if open_only:
-            return
-        print()
-        print(f"key-to-paint in ms: draw = key to the card rasterised (median of {BATCHES} batches of {BATCH}); "
-              f"frame = key to the next frame (median of {PRESSES})")
-        print(f"{'face':8} {'surface':10} {'draw':>7} {'floor':>7} {'x':>5}   {'frame':>7} {'floor':>7} {'x':>5}")
-        for scale in (1, 2):
-            for name, surface, draw, fdraw, nxt, fnext in key_to_paint(page, floor_url, scale):
-                print(f"{name:8} {surface:10} {draw:7.2f} {fdraw:7.2f} {draw / fdraw:5.2f}   "
-                      f"{nxt:7.2f} {fnext:7.2f} {nxt / fnext:5.2f}")
+        for engine in chosen or engines.ENGINES:
+            print()
+            ready, face = load_times(engine, page, floor_url)
+            print(f"{engine}: open to usable menu: {ready:.1f} ms; face-only page: {face:.1f} ms; x {ready / face:.2f} "
+                  f"(target at most 1.5)")
+            if open_only:
+                continue
+            print(f"{engine}: key-to-paint in ms: draw = key to the card rasterised (median of {BATCHES} batches of "
+                  f"{BATCH}); frame = key to the next frame (median of {PRESSES})")
+            print(f"{'face':8} {'surface':10} {'draw':>7} {'floor':>7} {'x':>5}   {'frame':>7} {'floor':>7} {'x':>5}")
+            for scale in (1, 2):
+                for name, surface, draw, fdraw, nxt, fnext in key_to_paint(engine, page, floor_url, scale):
+                    print(f"{name:8} {surface:10} {draw:7.2f} {fdraw:7.2f} {draw / fdraw:5.2f}   "
+                          f"{nxt:7.2f} {fnext:7.2f} {nxt / fnext:5.2f}", flush=True)
 
 
 if __name__ == "__main__":

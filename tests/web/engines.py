@@ -252,7 +252,7 @@ class Chromium(_Selenium):
 
 
 @contextlib.contextmanager
-def xvfb(width=3840, height=2400):
+def xvfb(width=4096, height=2560):
     """An X server of our own on a free display; yields its name (":N")."""
     read, write = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
