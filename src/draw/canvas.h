@@ -1,6 +1,7 @@
 // The drawing surface every card face paints on: pen, brush, font and a handful of primitives.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -63,5 +64,8 @@ class Canvas {
     draw(*this);
   }
 };
+
+// Pictures of layers a canvas keeps at most, the oldest given up first; a clock card needs one.
+inline constexpr std::size_t kKeptLayerPictures = 2;
 
 }  // namespace numbario

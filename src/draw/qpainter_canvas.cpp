@@ -124,10 +124,6 @@ void QPainterCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view te
   p_.setWorldTransform(before);
 }
 
-}  // namespace numbario
-
-namespace numbario {
-
 void QPainterCanvas::Layer(std::string_view key, Point topLeft, Point bottomRight,
                            const std::function<void(Canvas&)>& draw) {
   const qint64 w = qint64{bottomRight.x} - topLeft.x;

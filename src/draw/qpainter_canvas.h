@@ -37,7 +37,7 @@ class LayerCache {
   const Picture* Find(std::string_view key) const;
   void Store(Picture picture);
 
-  static constexpr std::size_t kCapacity = 2;
+  static constexpr std::size_t kCapacity = kKeptLayerPictures;
 
  private:
   std::vector<Picture> pictures_;  // most recent last

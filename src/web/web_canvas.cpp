@@ -164,7 +164,8 @@ namespace {
 
 constexpr double kDefaultPixelSize = 15.0;
 
-int Js(TColor c) { return static_cast<int>(c); }
+// A colour as the page's drawing functions take it: the $00BBGGRR value in a JavaScript number.
+int PageColor(TColor c) { return static_cast<int>(c); }
 
 }  // namespace
 
@@ -189,21 +190,21 @@ double WebCanvas::FontPixelSize(std::int32_t cellHeight) {
 void WebCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   const std::int32_t left = std::min(x1, x2), top = std::min(y1, y2);
   const std::int32_t w = std::abs(x2 - x1), h = std::abs(y2 - y1);
-  if (t_.brushStyle == BrushStyle::Solid && t_.penColor == t_.brushColor) {
+  if (tools_.brushStyle == BrushStyle::Solid && tools_.penColor == tools_.brushColor) {
     // Outline and inside in one colour (a filled screen): one fill of the box the pen reaches.
     const std::int32_t out = (PenWidth() - 1) / 2;
-    nb_fill_rect(left - out, top - out, w + 2 * out, h + 2 * out, Js(t_.brushColor));
+    nb_fill_rect(left - out, top - out, w + 2 * out, h + 2 * out, PageColor(tools_.brushColor));
     return;
   }
-  if (t_.brushStyle == BrushStyle::Solid) nb_fill_rect(left, top, w, h, Js(t_.brushColor));
-  nb_stroke_rect(left + 0.5, top + 0.5, std::max(0, w - 1), std::max(0, h - 1), Js(t_.penColor), PenWidth());
+  if (tools_.brushStyle == BrushStyle::Solid) nb_fill_rect(left, top, w, h, PageColor(tools_.brushColor));
+  nb_stroke_rect(left + 0.5, top + 0.5, std::max(0, w - 1), std::max(0, h - 1), PageColor(tools_.penColor), PenWidth());
 }
 
 void WebCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   const double left = std::min(x1, x2) + 0.5, right = std::max(x1, x2) - 0.5;
   const double top = std::min(y1, y2) + 0.5, bottom = std::max(y1, y2) - 0.5;
   const double rx = std::max(0.0, (right - left) / 2), ry = std::max(0.0, (bottom - top) / 2);
-  nb_ellipse(left + rx, top + ry, rx, ry, t_.brushStyle == BrushStyle::Solid, Js(t_.brushColor), Js(t_.penColor),
+  nb_ellipse(left + rx, top + ry, rx, ry, tools_.brushStyle == BrushStyle::Solid, PageColor(tools_.brushColor), PageColor(tools_.penColor),
              PenWidth());
 }
 
@@ -215,30 +216,30 @@ void WebCanvas::Polygon(std::span<const Point> points) {
     xy.push_back(p.x);
     xy.push_back(p.y);
   }
-  nb_polygon(xy.data(), static_cast<int>(points.size()), t_.brushStyle == BrushStyle::Solid, Js(t_.brushColor),
-             Js(t_.penColor), PenWidth());
+  nb_polygon(xy.data(), static_cast<int>(points.size()), tools_.brushStyle == BrushStyle::Solid, PageColor(tools_.brushColor),
+             PageColor(tools_.penColor), PenWidth());
 }
 
 void WebCanvas::MoveTo(std::int32_t x, std::int32_t y) { pos_ = {x, y}; }
 
 void WebCanvas::LineTo(std::int32_t x, std::int32_t y) {
-  nb_line(pos_.x + 0.5, pos_.y + 0.5, x + 0.5, y + 0.5, Js(t_.penColor), PenWidth());
+  nb_line(pos_.x + 0.5, pos_.y + 0.5, x + 0.5, y + 0.5, PageColor(tools_.penColor), PenWidth());
   pos_ = {x, y};
 }
 
 std::int32_t WebCanvas::TextWidth(std::string_view text) {
-  const double w = nb_text_width(FontPixelSize(t_.fontHeight), t_.bold, text.data(), static_cast<int>(text.size()));
+  const double w = nb_text_width(FontPixelSize(tools_.fontHeight), tools_.bold, text.data(), static_cast<int>(text.size()));
   return static_cast<std::int32_t>(w + 0.5);
 }
 
 void WebCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
-  const double px = FontPixelSize(t_.fontHeight);
+  const double px = FontPixelSize(tools_.fontHeight);
   const double ascent = static_cast<std::int32_t>(px * nb_ascent_per_pixel() + 0.5);
-  if (t_.brushStyle == BrushStyle::Solid) {
+  if (tools_.brushStyle == BrushStyle::Solid) {
     const auto cell = static_cast<std::int32_t>(px * nb_cell_per_pixel() + 0.5);
-    nb_fill_rect(x, y, TextWidth(text), cell, Js(t_.brushColor));
+    nb_fill_rect(x, y, TextWidth(text), cell, PageColor(tools_.brushColor));
   }
-  nb_fill_text(x, y + ascent, px, t_.bold, Js(t_.fontColor), text.data(), static_cast<int>(text.size()));
+  nb_fill_text(x, y + ascent, px, tools_.bold, PageColor(tools_.fontColor), text.data(), static_cast<int>(text.size()));
 }
 
 void WebCanvas::Layer(std::string_view key, Point topLeft, Point bottomRight,
@@ -256,7 +257,7 @@ void WebCanvas::Layer(std::string_view key, Point topLeft, Point bottomRight,
   for (const WebLayerCache::Entry& e : entries) {
     if (e.key == key) {
       nb_layer_put(e.id, topLeft.x, topLeft.y);
-      t_ = e.after;
+      tools_ = e.after;
       return;
     }
   }
@@ -268,7 +269,7 @@ void WebCanvas::Layer(std::string_view key, Point topLeft, Point bottomRight,
   nb_layer_begin(topLeft.x, topLeft.y, static_cast<int>(w), static_cast<int>(h));
   draw(*this);
   nb_layer_end(id, topLeft.x, topLeft.y);
-  entries.push_back({std::string(key), id, t_});
+  entries.push_back({std::string(key), id, tools_});
 }
 
 }  // namespace numbario

@@ -24,7 +24,7 @@ struct WebCanvasTools {
 // Pictures of layers already drawn, kept by the page as canvases; few, since a clock needs one.
 class WebLayerCache {
  public:
-  static constexpr std::size_t kCapacity = 2;
+  static constexpr std::size_t kCapacity = kKeptLayerPictures;
 
  private:
   friend class WebCanvas;
@@ -45,14 +45,14 @@ class WebCanvas final : public Canvas {
 
   TextFitCache* FitCache() override { return fits_; }
 
-  void SetPenColor(TColor color) override { t_.penColor = color; }
-  void SetPenWidth(std::int32_t width) override { t_.penWidth = width; }
-  void SetBrushColor(TColor color) override { t_.brushColor = color; }
-  void SetBrushStyle(BrushStyle style) override { t_.brushStyle = style; }
-  void SetFontHeight(std::int32_t height) override { t_.fontHeight = height; }
-  std::int32_t FontHeight() const override { return t_.fontHeight; }
-  void SetFontColor(TColor color) override { t_.fontColor = color; }
-  void SetFontBold(bool bold) override { t_.bold = bold; }
+  void SetPenColor(TColor color) override { tools_.penColor = color; }
+  void SetPenWidth(std::int32_t width) override { tools_.penWidth = width; }
+  void SetBrushColor(TColor color) override { tools_.brushColor = color; }
+  void SetBrushStyle(BrushStyle style) override { tools_.brushStyle = style; }
+  void SetFontHeight(std::int32_t height) override { tools_.fontHeight = height; }
+  std::int32_t FontHeight() const override { return tools_.fontHeight; }
+  void SetFontColor(TColor color) override { tools_.fontColor = color; }
+  void SetFontBold(bool bold) override { tools_.bold = bold; }
 
   void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
   void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
@@ -74,11 +74,11 @@ class WebCanvas final : public Canvas {
   static double FontPixelSize(std::int32_t cellHeight);
 
  private:
-  std::int32_t PenWidth() const { return t_.penWidth > 1 ? t_.penWidth : 1; }
+  std::int32_t PenWidth() const { return tools_.penWidth > 1 ? tools_.penWidth : 1; }
 
   TextFitCache* fits_;
   WebLayerCache* layers_;
-  WebCanvasTools t_;
+  WebCanvasTools tools_;
   Point pos_{};
 };
 
