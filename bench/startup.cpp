@@ -1,5 +1,6 @@
-// Start-up against a minimal Qt window: time until the first top-level window is mapped, and peak
-// resident memory, over alternating runs on the X display in DISPLAY (an Xvfb of its own).
+// Start-up against a minimal Qt window: time until the first top-level window is mapped, the
+// process's CPU time, and peak resident memory, over alternating runs on the X display in DISPLAY
+// (an Xvfb of its own).
 //   startup RUNS PROGRAM_A PROGRAM_B
 #include <X11/Xlib.h>
 #include <signal.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ namespace {
 struct Sample {
   double seconds = 0;  // from the start of the process to its window being mapped
   double mib = 0;      // peak resident memory, MiB
+  double cpu = 0;      // user and system time of the whole run, seconds; less moved by a busy machine
 };
 
 double Median(std::vector<double> v) {
@@ -58,6 +61,10 @@ bool RunOnce(Display* dpy, const char* program, Sample& out) {
   rusage usage{};
   wait4(pid, &status, 0, &usage);
   out.mib = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  const auto secondsOf = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  out.cpu = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
   return mapped;
 }
 
@@ -75,7 +82,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no X display\n");
     return 1;
   }
-  std::vector<double> seconds[2], mib[2];
+  std::vector<double> seconds[2], mib[2], cpu[2];
   for (int i = 0; i < runs; ++i) {
     for (int k = 0; k < 2; ++k) {
       Sample s;
@@ -85,15 +92,21 @@ int main(int argc, char** argv) {
       }
       seconds[k].push_back(s.seconds);
       mib[k].push_back(s.mib);
+      cpu[k].push_back(s.cpu);
     }
   }
   XCloseDisplay(dpy);
   const double t0 = Median(seconds[0]), t1 = Median(seconds[1]);
   const double m0 = Median(mib[0]), m1 = Median(mib[1]);
-  std::printf("%-16s %14s %14s\n", "program", "mapped after", "peak memory");
-  std::printf("%-16s %12.3f s %10.1f MiB\n", "numbario", t0, m0);
-  std::printf("%-16s %12.3f s %10.1f MiB\n", "minimal window", t1, m1);
-  std::printf("%-16s %12.2f x  %10.2f x\n", "ratio", t0 / t1, m0 / m1);
+  const double c0 = Median(cpu[0]), c1 = Median(cpu[1]);
+  const auto name = [](const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    return slash ? slash + 1 : path;
+  };
+  std::printf("%-16s %14s %14s %14s\n", "program", "mapped after", "cpu time", "peak memory");
+  std::printf("%-16s %12.3f s %12.3f s %10.1f MiB\n", name(programs[0]), t0, c0, m0);
+  std::printf("%-16s %12.3f s %12.3f s %10.1f MiB\n", name(programs[1]), t1, c1, m1);
+  std::printf("%-16s %12.2f x  %12.2f x  %10.2f x\n", "ratio", t0 / t1, c0 / c1, m0 / m1);
   std::printf("(median of %d alternating runs each)\n", runs);
   return 0;
 }

@@ -1,5 +1,4 @@
-// What the addition, subtraction and three-number setup dialogs share: their controls by name and
-// the first two steps of OK.
+// What the addition, subtraction and three-number setup dialogs share: controls by name, their OK.
 #pragma once
 
 #include "dialogs/setup_dialog.h"

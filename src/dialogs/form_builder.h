@@ -1,5 +1,4 @@
-// Qt widgets built from the description of a window: the one builder of every dialog and the
-// version box, with the widgets it needs beyond Qt's own (colour swatch, radio group).
+// The one builder of the dialogs and the version box from their description, and its own widgets.
 #pragma once
 
 #include <QGroupBox>

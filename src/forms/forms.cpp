@@ -79,6 +79,9 @@ constexpr std::array<ControlDesc, 7> QuestionAnswerScreen(Box group) {
   }};
 }
 
+// Labels, red notes and row check boxes below are sized to hold their captions in the IPAPGothic
+// face at the dialog's font size (the count field's labels at 17 pixels).
+
 // --- 1から10までの数 ---------------------------------------------------------------------------
 // No question text: the first button sets the answer colour, the third the dots.
 constexpr auto kNumControls = std::to_array<ControlDesc>({

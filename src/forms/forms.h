@@ -1,7 +1,8 @@
-// The windows of the program as data, with no toolkit: the eight setup dialogs, the version box and
-// the main menu. The desktop and the browser page both build their widgets from this.
-//
-// Shape of the description:
+// The windows as data, with no toolkit: the eight setup dialogs, the version box, the main menu.
+#pragma once
+
+// The desktop and the browser page both build their widgets from this description.
+// Its shape:
 // - A form has a name (the object name, also the page's dialog id), its drill's CardKind (0 for
 //   the version box), caption, client size and font height (character height in pixels), whether
 //   the user may resize it, its controls, its tab order and the control that has the focus first.
@@ -11,7 +12,6 @@
 //   takes the focus); a plain group is no stop, its controls are.
 // - Boxes are final: labels, the red notes and the row check boxes are sized to hold their captions
 //   in the IPAPGothic face at their font size, and nothing grows them after building.
-#pragma once
 
 #include <cstdint>
 #include <span>

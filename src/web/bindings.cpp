@@ -202,12 +202,6 @@ std::string Menu() {
   return out + "]";
 }
 
-val ColorSlotNames() {
-  val out = val::array();
-  for (const ColorSlot& slot : ColorSlots()) out.call<void>("push", val(std::string(slot.name)));
-  return out;
-}
-
 // Boxes of radio items whose mark and text need `needs` pixels, in a group of the given size.
 val ArrangeRadioItems(int groupWidth, int groupHeight, int columns, val needs, int lineHeight) {
   std::vector<int> widths;
@@ -354,7 +348,6 @@ EMSCRIPTEN_BINDINGS(numbario) {
   emscripten::constant("keyEscape", numbario::kKeyEscape);
   emscripten::function("forms", &numbario::Forms);
   emscripten::function("menu", &numbario::Menu);
-  emscripten::function("colorSlots", &numbario::ColorSlotNames);
   emscripten::function("arrangeItems", &numbario::ArrangeRadioItems);
   emscripten::class_<WebApp>("WebApp")
       .constructor<>()

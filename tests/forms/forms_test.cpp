@@ -1,5 +1,4 @@
-// What the description of the windows must satisfy for any edition to build it, the radio items'
-// arrangement, and the colour variables by name and as "#rrggbb".
+// What the description of the windows must satisfy, the radio items' arrangement, colour names.
 #include <gtest/gtest.h>
 
 #include <set>

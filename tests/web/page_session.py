@@ -171,7 +171,8 @@ const done = arguments[arguments.length - 1];
                        "return [r.left, r.top, r.width, r.height];")
 
     def is_open(self, dialog):
-        return self.js("return document.getElementById(arguments[0]).open;", dialog)
+        """False also for a dialog not built yet: the page builds each one when it first opens."""
+        return self.js("const d = document.getElementById(arguments[0]); return !!d && d.open;", dialog)
 
     def open_from_menu(self, dialog):
         self.click("#FileMenu")

@@ -200,7 +200,7 @@ class PageTest(unittest.TestCase):
         self.run_addition("5")
         s.keys("Enter", "Enter", "Enter", "Enter")
         s.wait_state(QuestIndex=3, AnswerShown=0)
-        on_button = lambda: s.js("return document.activeElement instanceof HTMLButtonElement")
+        focus_kinds = set()
         for dialog, kind, _ in DRILLS:
             with self.subTest(dialog=dialog):
                 # The close box and Esc where the dialog put the focus: Cancel, and the deck stays.
@@ -213,15 +213,12 @@ class PageTest(unittest.TestCase):
                 s.keys("Escape")
                 s.wait(lambda: not s.is_open(dialog), message=f"Esc did not close {dialog}")
                 self.assertEqual(s.state(), before, "Esc stepped the card behind the dialog")
-                # Enter in a field, radio or check box: OK, and the new deck shows card 1's question.
+                # Enter where the focus is (the count field, a radio, OK; a row box once ticked):
+                # OK, and the new deck shows card 1's question.
                 s.open_from_menu(dialog)
                 if kind in (7, 8):
                     s.click(f'#{dialog} input[data-row="2"]')
-                for _ in range(20):
-                    if not on_button():
-                        break
-                    s.keys("Tab")
-                self.assertFalse(on_button(), f"no field, radio or check box in {dialog}")
+                focus_kinds.add(s.js("const e = document.activeElement; return e.type || e.tagName"))
                 s.keys("Enter")
                 s.wait(lambda: not s.is_open(dialog), message=f"Enter did not close {dialog}")
                 self.assertEqual({k: s.state()[k] for k in ("CardKind", "QuestIndex", "AnswerShown")},
@@ -229,6 +226,7 @@ class PageTest(unittest.TestCase):
                                  "Enter stepped the new deck")
                 s.keys("Enter", "Enter", "Enter")  # the next dialog opens over card 2's answer
                 s.wait_state(QuestIndex=2, AnswerShown=1)
+        self.assertEqual(focus_kinds, {"text", "radio", "checkbox", "button"}, "Enter was tried in each kind of control")
 
     def test_count_clamped_or_capped_is_written_back(self):
         s = self.s

@@ -79,7 +79,7 @@ class ClockDialogTest : public QObject {
       QVERIFY2(w, row.name);
       const QString name = QString::fromUtf8(row.name);
       if (name == "Label1" || name == "Label2" || name == "lbQuestNum") {
-        // Labels grow from their place to their text.
+        // Labels keep their designed place and are sized to hold their text.
         QCOMPARE(w->pos(), row.place.topLeft());
         QVERIFY2(w->width() >= row.place.width() && w->height() >= row.place.height(), row.name);
       } else if (name == "BitBtn1") {

@@ -1,5 +1,4 @@
-// Every live window against its description: each control's place, parent, text and font, the
-// radio items, the window's caption, size and border, and the tab chain.
+// Every live window against its description: places, parents, texts, fonts, items, tab chain.
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>

@@ -1,5 +1,4 @@
-// What every setup dialog shares, as tables over the eight dialogs: the count field's rule, the
-// colour buttons and their swatches, Cancel and Esc, Enter, the first focus and the tab order.
+// What every setup dialog shares, as tables over the eight: count, colours, Cancel, keys, tab order.
 #include <QtTest>
 #include <memory>
 

@@ -27,7 +27,6 @@ SITE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src
 WORKER = "service-worker.js"
 POLICY = re.compile(r'<meta http-equiv="Content-Security-Policy"[^>]*>\n?')
 SVG = "http://www.w3.org/2000/svg"
-BACKGROUND = "#f0f0f0"  # the manifest's background_color
 # (file, size in pixels, size of the picture inside it or None for the whole icon edge to edge)
 ICONS = [
     ("icon-192.png", 192, None),
@@ -62,26 +61,26 @@ def seal(folder):
     return version
 
 
-def padded_svg(svg_path, size, inner):
-    """The icon centred on the page's background, inner pixels wide in a square of size."""
+def padded_svg(svg_path, size, inner, background):
+    """The icon centred on the background colour, inner pixels wide in a square of size."""
     ET.register_namespace("", SVG)
     icon = ET.parse(svg_path).getroot()
     at = (size - inner) / 2
     icon.attrib.update({"x": str(at), "y": str(at), "width": str(inner), "height": str(inner)})
     outer = ET.Element(f"{{{SVG}}}svg", {"width": str(size), "height": str(size)})
-    ET.SubElement(outer, f"{{{SVG}}}rect", {"width": str(size), "height": str(size), "fill": BACKGROUND})
+    ET.SubElement(outer, f"{{{SVG}}}rect", {"width": str(size), "height": str(size), "fill": background})
     outer.append(icon)
     return ET.tostring(outer, encoding="unicode")
 
 
-def make_icons(svg_path, out):
+def make_icons(svg_path, background, out):
     with tempfile.TemporaryDirectory(prefix="numbario-icons-") as tmp:
         for name, size, inner in ICONS:
             source = svg_path
             if inner:
                 source = os.path.join(tmp, name + ".svg")
                 with open(source, "w", encoding="utf-8") as f:
-                    f.write(padded_svg(svg_path, size, inner))
+                    f.write(padded_svg(svg_path, size, inner, background))
             subprocess.run(["rsvg-convert", "--width", str(size), "--height", str(size), "--format", "png",
                             "--output", os.path.join(out, name), source], check=True)
 
@@ -107,8 +106,8 @@ def main():
     shutil.copyfile(args.face, os.path.join(out, face))
     for name in ("offline.js", "manifest.webmanifest"):
         shutil.copyfile(os.path.join(SITE, name), os.path.join(out, name))
-    json.loads(inline_page.read(os.path.join(out, "manifest.webmanifest")))
-    make_icons(args.icon, out)
+    manifest = json.loads(inline_page.read(os.path.join(out, "manifest.webmanifest")))
+    make_icons(args.icon, manifest["background_color"], out)
 
     page, style, app = inline_page.page_texts(args.page)
     page, policies = POLICY.subn("", page)

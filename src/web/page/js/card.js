@@ -9,14 +9,12 @@ function cardView(app, keys, canvas) {
   }
 
   // Watched in device pixels where the browser can, so a change of pixel ratio alone (a window moved
-  // to another screen) refits too; elsewhere in CSS pixels, with a query for the present ratio
-  // asked again after every change.
+  // to another screen) refits too; elsewhere in CSS pixels. A query for the present ratio, asked
+  // again after every change, catches the ratio where device pixels are not watched.
   const sizeWatch = new ResizeObserver(fit);
-  let devicePixels = true;
   try {
     sizeWatch.observe(canvas, { box: 'device-pixel-content-box' });
   } catch {
-    devicePixels = false;
     sizeWatch.observe(canvas);
   }
   (function watchRatio() {
@@ -57,7 +55,6 @@ function cardView(app, keys, canvas) {
 
   return {
     canvas,
-    devicePixels,
     focus: () => canvas.focus({ preventScroll: true }),
     key: (code) => app.key(code),
   };

@@ -32,7 +32,7 @@ function buildForm(form, arrangeItems, parts) {
     const el = element('fieldset', 'group radios');
     el.setAttribute('role', 'radiogroup');
     el.append(element('legend', '', c.text));
-    const line = measure(c.text || 'あ', c.fontHeight).line;
+    const line = measure(c.text, c.fontHeight).line;
     const needs = c.items.map((item) => Math.ceil(RADIO_MARK + measure(item, c.fontHeight).width));
     const boxes = arrangeItems(c.box.w, c.box.h, c.columns, needs, line);
     c.items.forEach((item, i) => {
