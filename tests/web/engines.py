@@ -147,6 +147,13 @@ class _Selenium(Browser):
 
     def navigate(self, url):
         self.driver.get(url)
+        self.release()
+
+    def release(self):
+        """Forgets keys and buttons the driver still holds as pressed (a window that went full screen
+        in the middle of a click may never have had the button's release)."""
+        from selenium.webdriver.remote.command import Command
+        self.driver.execute(Command.W3C_CLEAR_ACTIONS)
 
     def call(self, body, *args):
         return self.driver.execute_script(body, *args)
@@ -315,6 +322,7 @@ class WebKit(_Selenium):
 
     def navigate(self, url):
         self.driver.get(url)
+        self.release()
         self.errors_seen = 0
         self.call(ERROR_HOOK)
 
