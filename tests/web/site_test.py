@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The hosted site, served from 127.0.0.1: installable as an app, working offline once visited, and
-reached by a new deploy within two visits.
+"""The hosted site, served from 127.0.0.1: installable as an app, working offline once visited (in
+Chromium and WebKit), and reached by a new deploy within two visits.
 
 usage: site_test.py SITE_DIR [unittest options]
 """
@@ -135,6 +135,9 @@ class SiteTest(unittest.TestCase):
 
     def test_opens_and_drills_offline_after_one_visit(self):
         self.offline("chromium")
+
+    def test_opens_and_drills_offline_after_one_visit_in_webkit(self):
+        self.offline("webkit")
 
     def test_a_new_deploy_arrives_within_two_visits(self):
         old = self.cache_name(self.version(self.deploy))
