@@ -1,6 +1,5 @@
 """The browser page driven as a user would, the same way in every engine (chromium, webkit, firefox)."""
 import pathlib
-import time
 
 import engines
 
@@ -65,14 +64,7 @@ class PageSession:
 
     def wait(self, condition, timeout=10, message=""):
         """Polls condition() until it is truthy and returns it; fails with the message after timeout seconds."""
-        end = time.monotonic() + timeout
-        while True:
-            value = condition()
-            if value:
-                return value
-            if time.monotonic() > end:
-                raise AssertionError(message or f"still waiting after {timeout} s")
-            time.sleep(0.02)
+        return engines.wait_for(condition, timeout, message or f"still waiting after {timeout} s")
 
     # ---- input ----
 
