@@ -429,10 +429,11 @@ class Firefox(Browser):
         self._viewport()
 
     def _drain(self, found):
-        for line in self.process.stderr:
-            m = re.search(r"WebDriver BiDi listening on (ws://\S+)", line)
-            if m:
-                found.put(m.group(1))
+        with self.process.stderr:  # closed once Firefox has ended and the pipe runs dry
+            for line in self.process.stderr:
+                m = re.search(r"WebDriver BiDi listening on (ws://\S+)", line)
+                if m:
+                    found.put(m.group(1))
 
     def send(self, method, timeout=60, **params):
         self.next_id += 1
