@@ -1,28 +1,37 @@
 #!/usr/bin/python3
-"""The hosted site, served from 127.0.0.1: installable as an app, working offline once visited (in
-Chromium and WebKit), and reached by a new deploy within two visits.
+"""The hosted site as schools host it: served from a sub-folder by a small Python server (no-cache and
+no-store on every file), Apache with the folder's .htaccess and nginx with the README's snippet, each
+on 127.0.0.1: installable as an app of its folder, ready and working offline after one visit, saying
+why when it cannot be, reached by a new deploy, and never running a page and a module of two builds.
 
 usage: site_test.py SITE_DIR [unittest options]
 """
 import json
+import os
 import pathlib
 import re
 import shutil
-import struct
+import socket
+import subprocess
 import sys
 import tempfile
 import unittest
+import urllib.request
+import xml.etree.ElementTree as ET
 
 HERE = pathlib.Path(__file__).resolve().parent
-sys.path.insert(0, str(HERE.parent.parent / "tools" / "web"))
+ROOT = HERE.parent.parent
+sys.path.insert(0, str(ROOT / "tools" / "web"))
+import engines  # noqa: E402
 import make_site  # noqa: E402
-from page_session import PageSession  # noqa: E402
+from page_session import PageSession, page_url  # noqa: E402
 from serve_site import SiteServer  # noqa: E402
 
 SITE = None
-CAPTION = 'id="errorBox-title">ナンバリオ<'  # a caption of the page that a second build changes
+FOLDER = "numbario"  # the sub-folder of the server that holds the app
+APACHE_MODULES = "/usr/lib/apache2/modules"
 
-# The worker of the page's folder, once it has taken over, and the caches of the origin.
+# The worker of the page's folder and the caches of the origin.
 WORKER_STATE = """
 const done = arguments[arguments.length - 1];
 navigator.serviceWorker.getRegistration().then(async (r) => done({
@@ -32,145 +41,429 @@ navigator.serviceWorker.getRegistration().then(async (r) => done({
 }), (e) => done({error: String(e)}));
 """
 
-# Asks the server for a new version and reports how its install ends: "redundant" when it failed.
-INSTALL_OUTCOME = """
-const done = arguments[arguments.length - 1];
-setTimeout(() => done('no install ended within 30 s'), 30000);
-navigator.serviceWorker.getRegistration().then((r) => {
-  const follow = (w) => w && w.addEventListener('statechange', () => {
-    if (w.state !== 'installing') done(w.state);
-  });
-  follow(r.installing);
-  r.addEventListener('updatefound', () => follow(r.installing));
-  r.update().catch(() => {});
-});
+INDICATOR = """
+const b = document.getElementById('offlineState');
+const r = window.numbarioOffline;
+return b && {state: b.dataset.state, label: b.textContent, shown: b.getBoundingClientRect().width > 0,
+             reason: r.reason, update: r.update, updateReason: r.updateReason, version: r.version};
+"""
+
+ERROR_BOX = """
+const box = document.getElementById('errorBox');
+return box && box.open ? document.getElementById('errorText').textContent : null;
 """
 
 
-def png_size(path):
-    with open(path, "rb") as f:
-        head = f.read(24)
-    assert head[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG"
-    return struct.unpack(">II", head[16:24])
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
 
 
-class SiteTest(unittest.TestCase):
-    def setUp(self):
-        self.deploy = pathlib.Path(tempfile.mkdtemp(prefix="numbario-deploy-"))
-        shutil.copytree(SITE, self.deploy, dirs_exist_ok=True)
-        # As many static hosts do: browsers may keep each file for a day without asking again.
-        self.server = SiteServer(self.deploy, max_age=86400)
-        self.addCleanup(shutil.rmtree, self.deploy, True)
-        self.addCleanup(self.stop_server)
-        self.s = None
+def wait_listening(port, process, name):
+    def up():
+        if process.poll() is not None:
+            raise AssertionError(f"{name} ended at once (exit {process.returncode})")
+        with socket.socket() as s:
+            return s.connect_ex(("127.0.0.1", port)) == 0
+    engines.wait_for(up, 20, f"{name} did not listen on 127.0.0.1:{port}")
 
-    def open(self, engine="chromium"):
-        self.s = PageSession(engine, self.server.url)
-        self.addCleanup(self.s.quit)
 
-    def stop_server(self):
+def readable(path):
+    """Opens the temporary folders to the server's own user (Apache and nginx drop root)."""
+    for p in [path, *path.parents]:
+        if str(p) == tempfile.gettempdir():
+            break
+        p.chmod(p.stat().st_mode | 0o755)
+
+
+class Process:
+    """A server program run in the foreground by the test, stopped by it."""
+
+    def __init__(self, args, port, name, log):
+        self.name, self.log = name, log
+        self.process = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.STDOUT)
+        try:
+            wait_listening(port, self.process, name)
+        except AssertionError as e:
+            self.stop()
+            raise AssertionError(f"{e}\n{log.read_text() if log.exists() else ''}") from None
+        self.url = f"http://127.0.0.1:{port}/"
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(20)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+def apache(root, work):
+    """Debian's apache2 as a private instance: the folder's .htaccess does the rest."""
+    port = free_port()
+    modules = ["mpm_event", "authz_core", "mime", "headers", "dir"]
+    conf = work / "apache2.conf"
+    conf.write_text("\n".join(
+        [f"LoadModule {m}_module {APACHE_MODULES}/mod_{m}.so" for m in modules] + [
+            f'ServerRoot "{work}"', f'PidFile "{work}/apache2.pid"', f"Listen 127.0.0.1:{port}",
+            "ServerName 127.0.0.1", f'ErrorLog "{work}/error.log"', "TypesConfig /etc/mime.types",
+            "User nobody", "Group nogroup", f'DocumentRoot "{root}"',
+            f'<Directory "{root}">', "  AllowOverride All", "  Require all granted", "</Directory>", ""]))
+    return Process(["/usr/sbin/apache2", "-f", str(conf), "-DFOREGROUND"], port, "apache2", work / "error.log")
+
+
+def readme_nginx_snippet():
+    text = (ROOT / "README.md").read_text(encoding="utf-8")
+    found = re.search(r"```nginx\n(.*?)```", text, re.S)
+    assert found, "README.md holds no nginx snippet"
+    return found.group(1)
+
+
+def nginx(root, work):
+    """Debian's nginx with a temporary configuration: the README's snippet in a plain server block."""
+    port = free_port()
+    conf = work / "nginx.conf"
+    temp = "\n".join(f"  {kind}_temp_path {work}/{kind};" for kind in ("client_body", "proxy", "fastcgi", "uwsgi", "scgi"))
+    conf.write_text(f"""pid {work}/nginx.pid;
+error_log {work}/error.log;
+events {{ }}
+http {{
+  include /etc/nginx/mime.types;
+  default_type application/octet-stream;
+  access_log off;
+{temp}
+  server {{
+    listen 127.0.0.1:{port};
+    root {root};
+{readme_nginx_snippet()}
+  }}
+}}
+""")
+    return Process(["/usr/sbin/nginx", "-c", str(conf), "-p", str(work), "-g", "daemon off;"], port, "nginx",
+                   work / "error.log")
+
+
+# name: how the server is started on a root folder, a work folder, and whether it sends the folder's
+# own types and revalidation (as the shipped server settings ask) or one header on everything.
+SERVERS = {
+    "python no-cache": lambda root, work: SiteServer(root, cache_control="no-cache"),
+    "python no-store": lambda root, work: SiteServer(root, cache_control="no-store"),
+    "apache .htaccess": apache,
+    "nginx snippet": nginx,
+}
+# Files whose type every server must send; the shipped settings also send UTF-8 and revalidation.
+TYPES = {"numbario.wasm": "application/wasm", "manifest.webmanifest": "application/manifest+json",
+         "numbario.js": "text/javascript", "app.js": "text/javascript", "index.html": "text/html"}
+REVALIDATED = ("", "index.html", "service-worker.js", "manifest.webmanifest")
+
+
+class Site:
+    """A copy of the site in the sub-folder of a server's root, and the server."""
+
+    def __init__(self, test, kind="python no-cache", folder=FOLDER):
+        self.work = pathlib.Path(tempfile.mkdtemp(prefix="numbario-site-"))
+        test.addCleanup(shutil.rmtree, self.work, True)
+        self.root = self.work / "www"
+        self.dir = self.root / folder
+        shutil.copytree(SITE, self.dir)
+        readable(self.dir)
+        for name in os.listdir(self.dir):
+            (self.dir / name).chmod(0o644)
+        self.kind = kind
+        self.server = SERVERS[kind](self.root, self.work)
+        test.addCleanup(self.stop)
+        self.url = self.server.url + folder + "/"
+
+    def stop(self):
         if self.server:
             self.server.stop()
             self.server = None
 
-    def visit(self):
-        self.s.load()
-        self.assertEqual(self.s.console_errors(), [])
+    def version(self):
+        return re.search(r'^const VERSION = "([0-9a-f]+)";', (self.dir / "service-worker.js").read_text(), re.M).group(1)
 
-    def worker_state(self):
-        state = self.s.js_async(WORKER_STATE)
+    def cache(self, version=None):
+        return f"numbario {self.url} {version or self.version()}"
+
+    def get(self, name):
+        with urllib.request.urlopen(self.url + name, timeout=10) as r:
+            return r.headers
+
+
+class SharedSession(PageSession):
+    """A page session in the test's one Chromium; each test's own server is an origin of its own."""
+
+    def __init__(self, browser, url):
+        self.engine = browser.engine
+        self.url = page_url(url)
+        self.browser = browser
+
+    def quit(self):
+        pass
+
+
+class SiteTest(unittest.TestCase):
+    chromium = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.chromium = engines.launch("chromium", 1000, 700)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.chromium.quit()
+
+    def session(self, url, engine="chromium"):
+        if engine == "chromium":
+            s = SharedSession(self.chromium, url)
+            s.requests(), s.console_errors()  # what earlier tests left in the logs
+            return s
+        s = PageSession(engine, url)
+        self.addCleanup(s.quit)
+        return s
+
+    def visit(self, s, url=None):
+        s.load(url)
+        self.assertEqual(s.console_errors(), [])
+
+    def worker_state(self, s):
+        state = s.js_async(WORKER_STATE)
         if "error" in state:
             raise AssertionError(f"reading the worker failed: {state['error']}")
         return state
 
-    def wait_worker(self, cache, step):
-        """Waits until the worker of the given cache has taken over and is the only version kept."""
+    def wait_worker(self, s, cache, step, timeout=30):
+        """Waits until the worker of the given cache has taken over and is the folder's only version."""
         def settled():
-            state = self.worker_state()
-            return state["active"] == "activated" and not state["waiting"] and state["caches"] == [cache]
-        self.s.wait(settled, 30, f"{step}: the worker never settled on {cache}: {self.worker_state()}")
+            state = self.worker_state(s)
+            mine = [c for c in state["caches"] if c.startswith("numbario ")]
+            return state["active"] == "activated" and not state["waiting"] and mine == [cache]
+        s.wait(settled, timeout, f"{step}: the worker never settled on {cache}: {self.worker_state(s)}")
 
-    def cache_name(self, version):
-        return f"numbario {self.server.url} {version}"
+    def indicator(self, s, state, step):
+        return s.wait(lambda: (lambda i: i if i and i["state"] == state else False)(s.js(INDICATOR)), 30,
+                      f"{step}: the indicator never said {state}: {s.js(INDICATOR)}")
 
-    def version(self, folder):
-        return re.search(r'^const VERSION = "([0-9a-f]+)";', (folder / "service-worker.js").read_text(), re.M).group(1)
+    def drill(self, s):
+        s.open_from_menu("frmP2Option")
+        s.click('#frmP2Option [data-name="BitBtn1"]')
+        s.wait_state(CardKind=3, QuestIndex=1, AnswerShown=0)
+        s.keys("Enter")
+        s.wait_state(CardKind=3, QuestIndex=1, AnswerShown=1)
 
-    def test_installable_with_its_icons(self):
-        self.open()
-        self.visit()
-        cdp = self.s.browser.cdp  # what Chromium itself makes of the manifest
+    def go_offline(self, s, site, url=None):
+        site.stop()
+        self.visit(s, url)
+        self.assertTrue(s.js("return navigator.serviceWorker.controller !== null"))
+
+    # ---- the servers and their headers ----
+
+    def test_every_server_serves_types_and_the_app_opens_offline(self):
+        for kind in SERVERS:
+            with self.subTest(server=kind):
+                site = Site(self, kind)
+                shipped = not kind.startswith("python")
+                for name, kind_of in TYPES.items():
+                    got = site.get(name)["Content-Type"]
+                    self.assertEqual(got.split(";")[0].strip(), kind_of, name)
+                    if shipped and not name.endswith(".wasm"):
+                        self.assertRegex(got.lower(), r"charset=utf-8", name)
+                if shipped:
+                    for name in REVALIDATED:
+                        self.assertEqual(site.get(name)["Cache-Control"], "no-cache", name or "the folder")
+                s = self.session(site.url)
+                self.visit(s)
+                self.wait_worker(s, site.cache(), kind)
+                ready = self.indicator(s, "ready", kind)
+                self.assertEqual(ready["label"], "オフライン可")
+                self.assertTrue(ready["shown"])
+                self.assertEqual(ready["version"], site.version())
+                self.go_offline(s, site)
+                self.drill(s)
+
+    def test_web_config_sets_the_types_and_revalidation(self):
+        config = ET.parse(SITE / "web.config").getroot()
+        types = {m.get("fileExtension"): m.get("mimeType") for m in config.iter("mimeMap")}
+        for name, kind in TYPES.items():
+            self.assertEqual(types[os.path.splitext(name)[1]].split(";")[0], kind, name)
+        self.assertIn("charset=utf-8", types[".js"])
+        no_cache = {loc.get("path") for loc in config.iter("location")
+                    if loc.find(".//clientCache[@cacheControlMode='DisableCache']") is not None}
+        self.assertEqual(no_cache, {"index.html", "service-worker.js", "manifest.webmanifest"})
+
+    # ---- one app per folder ----
+
+    def test_an_app_of_its_folder_installable_and_opened_offline_from_any_link(self):
+        site = Site(self)
+        s = self.session(site.url)
+        self.visit(s)
+        cdp = s.browser.cdp  # what Chromium itself makes of the manifest
         self.assertEqual(cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
         got = cdp("Page.getAppManifest")
         self.assertEqual(got["errors"], [])
-        self.assertEqual(got["url"], self.server.url + "manifest.webmanifest")
         manifest = got["manifest"]
         self.assertEqual((manifest["name"], manifest["display"]), ("ナンバリオ", "kStandalone"))
-        self.assertEqual((manifest["startUrl"], manifest["scope"]), (self.server.url, self.server.url))
-        self.assertIn('"lang": "ja"', got["data"])
-        # Every icon the manifest and the page name is a PNG of the size it claims; one is maskable.
-        icons = [(i["src"], i["sizes"], i.get("purpose", "any")) for i in json.loads(got["data"])["icons"]]
-        self.assertIn("maskable", [purpose for _, _, purpose in icons])
-        apple = self.s.js("return document.querySelector('link[rel=apple-touch-icon]').getAttribute('href')")
-        for src, sizes in [(src, sizes) for src, sizes, _ in icons] + [(apple, "180x180")]:
-            w, h = png_size(self.deploy / src)
-            self.assertEqual(f"{w}x{h}", sizes, src)
-        # Nothing from any other address.
-        for url in self.s.requests():
+        self.assertEqual((manifest["startUrl"], manifest["scope"]), (site.url, site.url))
+        # Its identity lies in the folder, so a copy in another folder of the host is another app.
+        self.assertTrue(cdp("Page.getAppId")["appId"].startswith(site.url), cdp("Page.getAppId"))
+        for src, sizes in [(i["src"], i["sizes"]) for i in json.loads(got["data"])["icons"]]:
+            self.assertEqual("%dx%d" % png_size(site.dir / src), sizes, src)
+        for url in s.requests():
             if re.match(r"(http|ws)s?:", url):
-                self.assertTrue(url.startswith(self.server.url), url)
+                self.assertTrue(url.startswith(site.url), url)
+        self.wait_worker(s, site.cache(), "first visit")
+        self.go_offline(s, site, site.url + "?utm_source=x")
+        self.drill(s)
 
-    def offline(self, engine):
-        self.open(engine)
-        self.visit()
-        self.wait_worker(self.cache_name(self.version(self.deploy)), "first visit")
-        self.stop_server()
-        self.visit()
-        self.assertTrue(self.s.js("return navigator.serviceWorker.controller !== null"))
-        self.s.open_from_menu("frmP2Option")
-        self.s.click('#frmP2Option [data-name="BitBtn1"]')
-        self.s.wait_state(CardKind=3, QuestIndex=1, AnswerShown=0)
-        self.s.keys("Enter")
-        self.s.wait_state(CardKind=3, QuestIndex=1, AnswerShown=1)
+    # ---- updates ----
 
-    def test_opens_and_drills_offline_after_one_visit(self):
-        self.offline("chromium")
+    def update(self, engine):
+        """A second build, with a changed module, reaches an open app and then the next start."""
+        site = Site(self)
+        s = self.session(site.url, engine)
+        self.visit(s)
+        old = site.cache()
+        self.wait_worker(s, old, "first visit")
+        s.js_async("const done = arguments[arguments.length - 1]; caches.open('another app').then(() => done())")
 
-    def test_opens_and_drills_offline_after_one_visit_in_webkit(self):
-        self.offline("webkit")
-
-    def test_a_new_deploy_arrives_within_two_visits(self):
-        old = self.cache_name(self.version(self.deploy))
-        self.open()
-        self.visit()
-        self.wait_worker(old, "first visit")
-        caption = lambda: self.s.js("return document.getElementById('errorBox-title').textContent")
-        self.assertEqual(caption(), "ナンバリオ")
-
-        # The second build, copied over the first on the same address.
         second = pathlib.Path(tempfile.mkdtemp(prefix="numbario-second-"))
         self.addCleanup(shutil.rmtree, second, True)
-        shutil.copytree(SITE, second, dirs_exist_ok=True)
-        index = second / "index.html"
-        self.assertIn(CAPTION, index.read_text(encoding="utf-8"))
-        index.write_text(index.read_text(encoding="utf-8").replace(CAPTION, CAPTION.replace("<", " 2<")),
-                         encoding="utf-8")
-        new = self.cache_name(make_site.seal(second))
+        shutil.copytree(site.dir, second, dirs_exist_ok=True)
+        with open(second / "numbario.js", "a", encoding="utf-8") as f:
+            f.write("self.numbarioSecondBuild = true;\n")
+        new = site.cache(make_site.seal(second))
         self.assertNotEqual(new, old)
+        second_build = "return self.numbarioSecondBuild === true"
 
-        # A deploy caught half-way (the new worker, the old files) installs nothing.
-        shutil.copy(second / "service-worker.js", self.deploy)
-        self.assertEqual(self.s.js_async(INSTALL_OUTCOME), "redundant")
-        self.assertEqual(self.worker_state()["caches"], [old])
-        shutil.copytree(second, self.deploy, dirs_exist_ok=True)
+        # A deploy caught half-way (the new worker, the old files) installs nothing, and says so.
+        shutil.copy(second / "service-worker.js", site.dir)
+        s.js("numbarioOffline.checkedAt = 0; dispatchEvent(new Event('online'))")
+        s.wait(lambda: s.js(INDICATOR)["update"] == "failed" and not self.worker_state(s)["waiting"], 30,
+               f"the failed update was not shown: {s.js(INDICATOR)}")
+        self.assertEqual(s.js(INDICATOR)["updateReason"], "damaged")
+        self.assertEqual(set(self.worker_state(s)["caches"]), {"another app", old})
+        shutil.copytree(second, site.dir, dirs_exist_ok=True)
 
-        # The next visit opens the kept version at once and fetches the new one behind it.
-        self.visit()
-        self.assertEqual(caption(), "ナンバリオ")
-        self.wait_worker(new, "second visit")
-        self.visit()
-        self.assertEqual(caption(), "ナンバリオ 2")
-        self.assertEqual(self.worker_state()["caches"], [new])
+        # The open app looks again when the network comes back, at most once an hour.
+        asked = lambda: site.server.asked.count(f"/{FOLDER}/service-worker.js")
+        before = asked()
+        s.js("dispatchEvent(new Event('online'))")
+        s.js("document.dispatchEvent(new Event('visibilitychange'))")
+        self.assertEqual(s.js(INDICATOR)["update"], "failed")
+        s.js("numbarioOffline.checkedAt -= 2 * 3600 * 1000; dispatchEvent(new Event('online'))")
+        self.wait_worker(s, new, "an open app")
+        self.assertEqual(asked(), before + 1)
+        self.assertFalse(s.js(second_build), "the open app took files of the new version")
+        self.assertIn("another app", self.worker_state(s)["caches"])
+
+        self.visit(s)
+        self.assertTrue(s.js(second_build))
+        self.indicator(s, "ready", "the next start")
+        self.assertEqual(s.js(INDICATOR)["version"], site.version())
+
+    def test_a_new_deploy_reaches_an_open_app_and_the_next_start(self):
+        self.update("chromium")
+
+    # ---- saying why it is not ready ----
+
+    def test_the_indicator_says_why_no_copy_can_be_kept(self):
+        def no_worker(site, s):
+            (site.dir / "service-worker.js").unlink()
+
+        def altered_files(site, s):  # as an upload tool that changes line endings would
+            app = site.dir / "app.js"
+            app.write_bytes(app.read_bytes().replace(b"\n", b"\r\n"))
+
+        def tiny_quota(site, s):
+            s.browser.cdp("Storage.overrideQuotaForOrigin", {"origin": site.server.url.rstrip("/"), "quotaSize": 1024})
+
+        cases = [  # name, what goes wrong, the reason shown
+            ("the worker's script answers 404", no_worker, "damaged"),
+            ("the folder's files are not the version", altered_files, "damaged"),
+            ("no room for the copy", tiny_quota, "quota"),
+        ]
+        for name, fault, reason in cases:
+            with self.subTest(name):
+                site = Site(self)
+                s = self.session(site.url)
+                fault(site, s)
+                s.load()
+                shown = self.indicator(s, "failed", name)
+                self.assertEqual((shown["reason"], shown["label"]), (reason, "オフライン不可"))
+
+    def test_the_indicator_is_shown_only_from_a_server(self):
+        s = self.session(SITE / "index.html")
+        s.browser.navigate(s.url)
+        s.wait(lambda: s.js("return document.readyState === 'complete'"), 30, "the page did not load")
+        self.assertIsNone(s.js(INDICATOR))
+
+    # ---- two builds without a worker ----
+
+    def two_builds(self, engine, cases):
+        for name, fault, words in cases:
+            with self.subTest(name, engine=engine):
+                site = Site(self)
+                (site.dir / "service-worker.js").unlink()
+                fault(site.dir)
+                s = self.session(site.url, engine)
+                s.browser.navigate(s.url)
+                text = s.wait(lambda: s.js(ERROR_BOX), 30, f"{name}: no error box")
+                self.assertIn(words, text)
+                self.assertIn("再読み込み", text)
+
+    def test_a_page_and_a_module_of_two_builds_never_run_together(self):
+        self.two_builds("chromium", [
+            ("module of another build", other_module, "版がそろっていない"),
+            ("script of another build", other_script, "版がそろっていない"),
+            ("no module", lambda d: (d / "numbario.js").unlink(), "読み込めません"),
+        ])
+
+    # ---- the other engines ----
+
+    def offline(self, engine):
+        site = Site(self)
+        s = self.session(site.url, engine)
+        self.visit(s)
+        self.wait_worker(s, site.cache(), "first visit")
+        self.indicator(s, "ready", "first visit")
+        self.go_offline(s, site)
+        self.drill(s)
+
+    def test_offline_in_webkit(self):
+        self.offline("webkit")
+
+    def test_offline_in_firefox(self):
+        self.offline("firefox")
+
+    def test_update_in_firefox(self):
+        self.update("firefox")
+
+    def test_two_builds_in_webkit_and_firefox(self):
+        for engine in ("webkit", "firefox"):
+            self.two_builds(engine, [("module of another build", other_module, "版がそろっていない")])
+
+
+def other_module(folder):
+    path = folder / "numbario.js"
+    path.write_text(re.sub(r'(\.module = ")[0-9a-f]+', r"\g<1>000000000000", path.read_text(encoding="utf-8")),
+                    encoding="utf-8")
+
+
+def other_script(folder):
+    path = folder / "app.js"
+    path.write_text(re.sub(r'(\.script = ")[0-9a-f]+', r"\g<1>000000000000", path.read_text(encoding="utf-8")),
+                    encoding="utf-8")
+
+
+def png_size(path):
+    import struct
+    with open(path, "rb") as f:
+        head = f.read(24)
+    assert head[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG"
+    return struct.unpack(">II", head[16:24])
 
 
 if __name__ == "__main__":

@@ -7,6 +7,10 @@ usage: make_site.py --page DIR --module numbario.js --face face.woff2 [--picture
 The module's .wasm sits beside its .js. The page's index.html is filled as for the one-file page,
 but with every part a file of its own, named in the site's head (src/web/site/head.html, which also
 replaces the page's content policy), and its service worker sealed with the hash of all the other files.
+The page, its script and the module carry the build (a hash of the script, the style and the module),
+and the page asks for each file with it, so that no cache pairs files of two builds. The folder also
+holds the servers' own settings (.htaccess for Apache, web.config for IIS), which no browser asks for.
+SOURCE_DATE_EPOCH, when set, gives the build's date.
 """
 import argparse
 import hashlib
@@ -18,6 +22,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -25,6 +30,7 @@ import inline_page  # noqa: E402
 
 SITE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "web", "site")
 WORKER = "service-worker.js"
+SERVER_FILES = (".htaccess", "web.config")  # read by the server, never served
 POLICY = re.compile(r'<meta http-equiv="Content-Security-Policy"[^>]*>\n?')
 SVG = "http://www.w3.org/2000/svg"
 # (file, size in pixels, size of the picture inside it or None for the whole icon edge to edge)
@@ -51,14 +57,33 @@ def version_of(folder, names):
 
 def seal(folder):
     """Writes the service worker for the files now in the folder; returns their version."""
-    names = sorted(n for n in os.listdir(folder) if n != WORKER and os.path.isfile(os.path.join(folder, n)))
+    names = sorted(n for n in os.listdir(folder)
+                   if n != WORKER and n not in SERVER_FILES and os.path.isfile(os.path.join(folder, n)))
     version = version_of(folder, names)
-    head, strict, body = inline_page.read(os.path.join(SITE, WORKER)).partition("'use strict';\n")
-    if not strict:
-        sys.exit(f"make_site: {WORKER} must be strict")
+    built = time.strftime("%Y-%m-%d", time.gmtime(int(os.environ.get("SOURCE_DATE_EPOCH", time.time()))))
     with open(os.path.join(folder, WORKER), "w", encoding="utf-8") as f:
-        f.write(f"{head}{strict}const VERSION = {json.dumps(version)};\nconst FILES = {json.dumps(names)};\n{body}")
+        f.write(after_strict(inline_page.read(os.path.join(SITE, WORKER)), WORKER,
+                             f"const VERSION = {json.dumps(version)};\nconst BUILT = {json.dumps(built)};\n"
+                             f"const FILES = {json.dumps(names)};\n"))
     return version
+
+
+def after_strict(script, name, text):
+    """The script with text put right after its 'use strict' line."""
+    head, strict, body = script.partition("'use strict';\n")
+    if not strict:
+        sys.exit(f"make_site: {name} must be strict")
+    return head + strict + text + body
+
+
+def build_stamp(part, build):
+    """A line that records which build a script belongs to."""
+    return f"(self.numbarioBuilds = self.numbarioBuilds || {{}}).{part} = {json.dumps(build)};\n"
+
+
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
 
 
 def padded_svg(svg_path, size, inner, background):
@@ -100,11 +125,11 @@ def main():
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
     wasm = os.path.splitext(args.module)[0] + ".wasm"
-    shutil.copyfile(args.module, os.path.join(out, "numbario.js"))
+    module = inline_page.read(args.module)
     shutil.copyfile(wasm, os.path.join(out, "numbario.wasm"))
     face = "NumbarioGothic.woff2" if inline_page.face_kind(args.face) == "woff2" else "NumbarioGothic.ttf"
     shutil.copyfile(args.face, os.path.join(out, face))
-    for name in ("offline.js", "manifest.webmanifest"):
+    for name in ("offline.js", "manifest.webmanifest") + SERVER_FILES:
         shutil.copyfile(os.path.join(SITE, name), os.path.join(out, name))
     manifest = json.loads(inline_page.read(os.path.join(out, "manifest.webmanifest")))
     make_icons(args.icon, manifest["background_color"], out)
@@ -113,11 +138,19 @@ def main():
     page, policies = POLICY.subn("", page)
     if policies != 1:
         sys.exit("make_site: index.html must hold exactly one content security policy")
-    with open(os.path.join(out, "style.css"), "w", encoding="utf-8") as f:
-        f.write(inline_page.font_face(face, inline_page.face_kind(face)) + style)
-    with open(os.path.join(out, "app.js"), "w", encoding="utf-8") as f:
-        f.write(app)
-    head = inline_page.read(os.path.join(SITE, "head.html")).rstrip("\n")
+    style = inline_page.font_face(face, inline_page.face_kind(face)) + style + inline_page.read(
+        os.path.join(SITE, "offline.css"))
+    build = hashlib.sha256("\0".join([module, style, app]).encode("utf-8") + read_bytes(wasm)).hexdigest()[:12]
+    # The module asks for its WebAssembly with the build too.
+    wasm_name = '"numbario.wasm"'
+    if module.count(wasm_name) != 1:
+        sys.exit(f"make_site: the module must name {wasm_name} exactly once")
+    module = module.replace(wasm_name, f'"numbario.wasm?v={build}"')
+    for name, text in (("style.css", style), ("app.js", after_strict(app, "app.js", build_stamp("script", build))),
+                       ("numbario.js", module + "\n" + build_stamp("module", build))):
+        with open(os.path.join(out, name), "w", encoding="utf-8") as f:
+            f.write(text)
+    head = inline_page.read(os.path.join(SITE, "head.html")).rstrip("\n").replace("@build", build)
     if face != "NumbarioGothic.woff2":
         head = head.replace('href="NumbarioGothic.woff2" as="font" type="font/woff2"', f'href="{face}" as="font"')
     # The scripts are in the head, deferred, so that every file is asked for as the page starts.
@@ -128,6 +161,9 @@ def main():
     if args.notice:
         parts["font-notice"] = html.escape(inline_page.read(args.notice).strip())
     page = inline_page.fill(page, parts, {"version-picture", "font-notice"})
+    if page.count('<html lang="ja">') != 1:
+        sys.exit('make_site: index.html must open with <html lang="ja">')
+    page = page.replace('<html lang="ja">', f'<html lang="ja" data-build="{build}">')
     with open(os.path.join(out, "index.html"), "w", encoding="utf-8") as f:
         f.write(page)
     seal(out)

@@ -22,9 +22,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     }
 
     def end_headers(self):
-        if self.server.max_age is not None:
-            self.send_header("Cache-Control", f"max-age={self.server.max_age}")
+        if self.server.cache_control is not None:
+            self.send_header("Cache-Control", self.server.cache_control)
         super().end_headers()
+
+    def send_head(self):
+        self.server.asked.append(self.path)
+        return super().send_head()
 
     def log_message(self, *args):
         pass
@@ -32,7 +36,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 class QuietServer(http.server.ThreadingHTTPServer):
     daemon_threads = True
-    max_age = None
+    cache_control = None
 
     def handle_error(self, request, client_address):
         if not isinstance(sys.exc_info()[1], ConnectionError):  # a browser that hung up early
@@ -42,11 +46,13 @@ class QuietServer(http.server.ThreadingHTTPServer):
 class SiteServer:
     """An HTTP server on 127.0.0.1 in a thread of its own, serving whatever the folder holds now."""
 
-    def __init__(self, folder, port=0, max_age=None):
-        """max_age: seconds that browsers may keep each file without asking (Cache-Control), or None."""
+    def __init__(self, folder, port=0, cache_control=None):
+        """cache_control: the Cache-Control header sent with every file ("no-store", "max-age=60"), or None.
+        .asked lists the paths asked for, in order."""
         handler = functools.partial(Handler, directory=os.fspath(folder))
         self.httpd = QuietServer(("127.0.0.1", port), handler)
-        self.httpd.max_age = max_age
+        self.httpd.cache_control = cache_control
+        self.asked = self.httpd.asked = []
         self.port = self.httpd.server_address[1]
         self.url = f"http://127.0.0.1:{self.port}/"
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)

@@ -1,7 +1,36 @@
 // Starts the page: the module, then the card, the full-screen control, the dialogs and the menu built
 // from the module's description of the windows, and the keys that reach none of them.
+// The hosted page names its build (<html data-build>) and so do its script and module: files of two
+// builds, which a browser's cache can pair after a deploy, never run together. When the module cannot
+// start, the error box says so rather than leaving an empty window.
+async function startModule() {
+  const build = document.documentElement.dataset.build;
+  const builds = self.numbarioBuilds || {};
+  const ask = 'ページを再読み込みしてください。直らないときは、ナンバリオを置いた人（学校の情報担当など）に知らせてください。';
+  const missing = 'ナンバリオの本体を読み込めませんでした。';
+  let problem = null;
+  if (typeof createNumbario !== 'function') problem = missing;
+  else if (build && (builds.script !== build || builds.module !== build)) {
+    problem = 'ナンバリオのファイルの版がそろっていないため、開けません。';
+  }
+  if (!problem) {
+    try {
+      return await createNumbario();
+    } catch (e) {
+      console.error(e);
+      problem = missing;
+    }
+  }
+  const box = document.getElementById('errorBox');
+  document.getElementById('errorText').textContent = problem + ask;
+  box.querySelector('button').addEventListener('click', () => box.close());
+  if (!box.open) box.showModal();
+  return null;
+}
+
 (async () => {
-  const M = await createNumbario();
+  const M = await startModule();
+  if (!M) return;
   // The text-fitting rule must measure the face that it draws with; and the face is loaded in each
   // weight the page writes in before first use, as a caption drawn while it loads has no glyphs.
   await Promise.all(['bold 100px NumbarioGothic', '15px NumbarioGothic'].map((font) => document.fonts.load(font)));
