@@ -334,7 +334,8 @@ class SiteTest(unittest.TestCase):
         shutil.copytree(site.dir, second, dirs_exist_ok=True)
         with open(second / "numbario.js", "a", encoding="utf-8") as f:
             f.write("self.numbarioSecondBuild = true;\n")
-        new = site.cache(make_site.seal(second))
+        new_version = make_site.seal(second)
+        new = site.cache(new_version)
         self.assertNotEqual(new, old)
         second_build = "return self.numbarioSecondBuild === true"
 
@@ -354,11 +355,16 @@ class SiteTest(unittest.TestCase):
         s.js("document.dispatchEvent(new Event('visibilitychange'))")
         self.assertEqual(s.js(INDICATOR)["update"], "failed")
         s.js("numbarioOffline.checkedAt -= 2 * 3600 * 1000; dispatchEvent(new Event('online'))")
-        self.wait_worker(s, new, "an open app")
+        kept = lambda: (lambda i: i["update"] == "waiting" or i["version"] == new_version)(s.js(INDICATOR))
+        s.wait(kept, 30, f"the open app did not keep the new version: {s.js(INDICATOR)} {self.worker_state(s)}")
+        self.assertIn(new, self.worker_state(s)["caches"])
         self.assertEqual(asked(), before + 1)
         self.assertFalse(s.js(second_build), "the open app took files of the new version")
         self.assertIn("another app", self.worker_state(s)["caches"])
 
+        # The new version takes over at the next start at the latest, and the start after shows it.
+        self.visit(s)
+        self.wait_worker(s, new, "the next start")
         self.visit(s)
         self.assertTrue(s.js(second_build))
         self.indicator(s, "ready", "the next start")

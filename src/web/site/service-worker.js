@@ -108,7 +108,8 @@ const settled = new Set();
 async function takeOverWhenAllSettled(page) {
   settled.add(page.id);
   const pages = await self.clients.matchAll({ type: 'window', includeUncontrolled: true });
-  if (pages.filter((p) => p.url.startsWith(BASE)).every((p) => settled.has(p.id))) await self.skipWaiting();
+  // Not awaited: the activation it starts may wait for this very event to end.
+  if (pages.filter((p) => p.url.startsWith(BASE)).every((p) => settled.has(p.id))) self.skipWaiting();
 }
 
 // A page asks which version this is and whether every file of it is kept.
@@ -119,7 +120,7 @@ async function status() {
 }
 
 self.addEventListener('message', (event) => {
-  if (event.data === 'take-over' && event.source) event.waitUntil(takeOverWhenAllSettled(event.source));
+  if (event.data === 'take-over' && event.source) takeOverWhenAllSettled(event.source);
   else if (event.data === 'status' && event.ports[0]) {
     const port = event.ports[0];
     event.waitUntil(status().then((s) => port.postMessage(s), () => port.postMessage({ version: VERSION, built: BUILT, complete: false })));
