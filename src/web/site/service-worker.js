@@ -100,18 +100,9 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
-// Pages that have all their files say so ("take-over"); a waiting version takes over once every
-// open page of the folder has, so none still loading gets files of two versions. Each page keeps
-// what it has; the next start shows the new version.
-const settled = new Set();
-
-async function takeOverWhenAllSettled(page) {
-  settled.add(page.id);
-  const pages = await self.clients.matchAll({ type: 'window', includeUncontrolled: true });
-  // Not awaited: the activation it starts may wait for this very event to end.
-  if (pages.filter((p) => p.url.startsWith(BASE)).every((p) => settled.has(p.id))) self.skipWaiting();
-}
-
+// A page that has all its files tells a waiting version it may take over: that page keeps what it
+// has, and the next start shows the new version. (Asked for every open page's state first, Chromium
+// was seen to leave the new version activating for good, and the next start hung on it.)
 // A page asks which version this is and whether every file of it is kept.
 async function status() {
   const cache = await caches.open(CACHE);
@@ -120,7 +111,7 @@ async function status() {
 }
 
 self.addEventListener('message', (event) => {
-  if (event.data === 'take-over' && event.source) takeOverWhenAllSettled(event.source);
+  if (event.data === 'take-over') self.skipWaiting();
   else if (event.data === 'status' && event.ports[0]) {
     const port = event.ports[0];
     event.waitUntil(status().then((s) => port.postMessage(s), () => port.postMessage({ version: VERSION, built: BUILT, complete: false })));
