@@ -40,6 +40,20 @@ return counts;
 """
 
 
+# The way to a dialog's menu entry: the access key of its menu, and the entry's place in each menu
+# down to it (a menu opens with its first entry focused).
+MENU_PATH = """
+const entries = (popup) => [...popup.querySelectorAll(':scope > .item, :scope > .menu > .item')];
+let el = document.querySelector(`#menubar [data-dialog="${arguments[0]}"]`);
+const steps = [];
+for (let popup = el.closest('.popup'); popup; popup = el.closest('.popup')) {
+  steps.unshift(entries(popup).indexOf(el));
+  el = popup.previousElementSibling;
+}
+return [el.dataset.access, steps];
+"""
+
+
 def page_url(url_or_path):
     text = str(url_or_path)
     if text.startswith(("http://", "https://", "file:")):
@@ -200,10 +214,19 @@ const done = arguments[arguments.length - 1];
         """False also for a dialog not built yet: the page builds each one when it first opens."""
         return self.js("const d = document.getElementById(arguments[0]); return !!d && d.open;", dialog)
 
-    def open_from_menu(self, dialog):
-        self.click("#FileMenu")
-        self.click("#SettingMenu")
-        self.click(f'[data-dialog="{dialog}"]')
+    def open_from_menu(self, dialog, by_mouse=False):
+        """Opens the dialog from its menu entry: by clicks, or by the menu's access key, arrows and Enter
+        (sent as one run of keys)."""
+        if by_mouse:
+            self.click("#FileMenu")
+            self.click("#SettingMenu")
+            self.click(f'[data-dialog="{dialog}"]')
+        else:
+            access, steps = self.js(MENU_PATH, dialog)
+            keys = [f"Alt+{access[len('Key'):].lower()}"]
+            for depth, index in enumerate(steps):
+                keys += (["ArrowRight"] if depth else []) + ["ArrowDown"] * index
+            self.keys(*keys, "Enter")
         self.wait(lambda: self.is_open(dialog), message=lambda: f"{dialog} did not open from its menu entry")
 
     def choose_colour(self, dialog, button, value):

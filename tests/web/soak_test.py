@@ -14,8 +14,9 @@ from page_session import PageSession
 ENGINE, PAGE = None, None
 ROUNDS = 10
 KEYS_PER_DRILL = 125   # ROUNDS x 8 drills x 125 = 10,000 key presses
-SIZES = [(1000, 700), (800, 600), (1280, 800), (640, 480), (900, 560),
-         (1024, 768), (700, 700), (1200, 640), (760, 520), (1100, 720)]   # one round's 10 resizes
+# One round's 10 resizes, back to the size the drills run at, so every round repeats the warm one.
+SIZES = [(800, 600), (1280, 800), (640, 480), (900, 560), (1024, 768),
+         (700, 700), (1200, 640), (760, 520), (1100, 720), (1000, 700)]
 # Forward three, back two and a key that only redraws: the deck runs to おわり and steps back from it.
 STEPS = ["Enter", "Enter", "Enter", "Escape", "Escape", "x"]
 GROWTH = 512 << 10  # bytes, over the rounds after the warm one

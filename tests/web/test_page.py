@@ -141,7 +141,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual((at_ready["bold"], at_ready["regular"]), (True, True), "a weight not loaded at ready")
         for dialog, kind, caption in s.drills():
             with self.subTest(dialog=dialog):
-                s.open_from_menu(dialog)
+                s.open_from_menu(dialog, by_mouse=True)
                 self.assertEqual(s.text(f"#{dialog} .title"), caption)
                 radios = s.js("return document.querySelectorAll('#' + arguments[0] + ' [data-name=rgQuestOp] input').length",
                               dialog)
