@@ -478,29 +478,31 @@ class PageTest(unittest.TestCase):
                 else:
                     s.keys("Alt+h", "Enter")
                     s.wait(lambda: s.is_open(name), message=f"{name} did not open from its menu entry")
-                captions[name] = s.js(CAPTIONS_OUTSIDE, name)
-                if s.engine == "chromium":
-                    live = s.js(LIVE_CONTROLS, name)
-                    self.assertEqual(live["client"], [form["width"], form["height"]], "client size")
-                    within = {"": (0, 0)}
-                    for c in form["controls"]:
-                        ox, oy = within[c["parent"]]
-                        box = c["box"]
-                        within[c["name"]] = (ox + box["x"], oy + box["y"])
-                        want = [ox + box["x"], oy + box["y"], box["w"], box["h"]]
-                        self.assertEqual(live["boxes"].get(c["name"]), want, f"box of {c['name']}")
-                    self.assertEqual(live["overflowing"], [], "captions running past their controls")
-                order, first = form["tabOrder"], form["firstFocus"]
-                at = order.index(first)
-                seen = [s.js(FOCUSED_STOP)]
-                for _ in order:
-                    s.keys("Tab")
-                    seen.append(s.js(FOCUSED_STOP))
-                self.assertEqual(seen, order[at:] + order[:at + 1], "Tab order from the first focus, round")
-                s.keys("Shift+Tab")
-                self.assertEqual(s.js(FOCUSED_STOP), order[at - 1], "Shift+Tab did not go back round")
-                s.keys("Escape")
-                s.wait(lambda: not s.is_open(name), message=f"Esc did not close {name}")
+                try:
+                    captions[name] = s.js(CAPTIONS_OUTSIDE, name)
+                    if s.engine == "chromium":
+                        live = s.js(LIVE_CONTROLS, name)
+                        self.assertEqual(live["client"], [form["width"], form["height"]], "client size")
+                        within = {"": (0, 0)}
+                        for c in form["controls"]:
+                            ox, oy = within[c["parent"]]
+                            box = c["box"]
+                            within[c["name"]] = (ox + box["x"], oy + box["y"])
+                            want = [ox + box["x"], oy + box["y"], box["w"], box["h"]]
+                            self.assertEqual(live["boxes"].get(c["name"]), want, f"box of {c['name']}")
+                        self.assertEqual(live["overflowing"], [], "captions running past their controls")
+                    order, first = form["tabOrder"], form["firstFocus"]
+                    at = order.index(first)
+                    seen = [s.js(FOCUSED_STOP)]
+                    for _ in order:
+                        s.keys("Tab")
+                        seen.append(s.js(FOCUSED_STOP))
+                    self.assertEqual(seen, order[at:] + order[:at + 1], "Tab order from the first focus, round")
+                    s.keys("Shift+Tab")
+                    self.assertEqual(s.js(FOCUSED_STOP), order[at - 1], "Shift+Tab did not go back round")
+                finally:
+                    s.keys("Escape")
+                    s.wait(lambda: not s.is_open(name), message=f"Esc did not close {name}")
         self.maxDiff = None
         self.assertEqual({d: bad for d, bad in captions.items() if bad}, {}, "captions not whole inside their controls")
 
