@@ -62,10 +62,11 @@ def page_url(url_or_path):
 
 
 class PageSession:
-    def __init__(self, engine, url_or_path, width=1000, height=700):
+    def __init__(self, engine, url_or_path, width=1000, height=700, browser=None):
+        """In the process's browser of the engine, or in the browser given (which the caller ends)."""
         self.engine = engine
         self.url = page_url(url_or_path)
-        self.browser = shared_browser(engine, width, height)
+        self.browser = browser or shared_browser(engine, width, height)
 
     def quit(self):
         """The browser stays for the next session; it ends with the process."""

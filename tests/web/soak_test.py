@@ -19,6 +19,14 @@ SIZES = [(800, 600), (1280, 800), (640, 480), (900, 560), (1024, 768),
          (700, 700), (1200, 640), (760, 520), (1100, 720), (1000, 700)]
 # Forward three, back two and a key that only redraws: the deck runs to おわり and steps back from it.
 STEPS = ["Enter", "Enter", "Enter", "Escape", "Escape", "x"]
+# Whether the card's top row of pixels shows the screen colour (black, opaque): read after a resize,
+# which clears the canvas until the card is drawn again.
+SCREEN_ON_TOP_ROW = """
+const c = document.getElementById('card');
+const row = c.getContext('2d').getImageData(0, 0, c.width, 1).data;
+for (let p = 0; p < row.length; p += 4) if (row[p] === 0 && row[p + 1] === 0 && row[p + 2] === 0 && row[p + 3] === 255) return true;
+return false;
+"""
 GROWTH = 512 << 10  # bytes, over the rounds after the warm one
 # The page's elements, and its canvases: those in the document and the pictures the card keeps.
 COUNTS = """
@@ -45,7 +53,7 @@ class SoakTest(unittest.TestCase):
         s.open_from_menu(dialog)
         if kind in (7, 8) and not s.js(f"return document.querySelector('#{dialog} input[data-row=\"2\"]').checked"):
             s.click(f'#{dialog} input[data-row="2"]')
-        s.click(f'#{dialog} [data-name="BitBtn1"]')
+        s.keys("Enter")  # OK, wherever the dialog has put the focus
         s.wait_state(CardKind=kind, QuestIndex=1, AnswerShown=0)
         keys = (STEPS * (KEYS_PER_DRILL // len(STEPS) + 1))[:KEYS_PER_DRILL]
         s.keys(*keys)
@@ -70,7 +78,7 @@ class SoakTest(unittest.TestCase):
                 s.set_viewport(width, height)
                 s.wait(lambda: self.fitted(width, height), 10,
                        lambda: f"the card did not follow the viewport {width}x{height}")
-                self.assertGreater(s.colour_counts("#000000")[0], 0, "the card is drawn after a resize")
+                self.assertTrue(s.js(SCREEN_ON_TOP_ROW), "the card is drawn after a resize")
             self.assertEqual(s.console_errors(), [], f"round {round_ + 1}")
             heap, counts = s.heap(), s.js(COUNTS)
             if after_first is None:

@@ -10,6 +10,7 @@ import http.server
 import pathlib
 import threading
 
+import engines
 from page_session import PageSession
 
 ENGINE, PAGE = None, None
@@ -121,8 +122,8 @@ class PageTest(unittest.TestCase):
     def tearDown(self):
         self.assertEqual(self.s.console_errors(), [])
 
-    def run_addition(self, count):
-        s = self.s
+    def run_addition(self, count, s=None):
+        s = s or self.s
         s.open_from_menu("frmP2Option")
         s.type_into('#frmP2Option [data-name="edtQuestNum"]', count)
         s.click('#frmP2Option [data-name="BitBtn1"]')
@@ -311,12 +312,19 @@ class PageTest(unittest.TestCase):
     def test_resize_and_a_pixel_ratio_change_alone_redraw_at_the_new_scale(self):
         s = self.s
         self.run_addition("3")
-        def backing():  # the canvas's backing size, its CSS size and the ratio
-            return s.js("const c = document.getElementById('card'); const r = c.getBoundingClientRect();"
-                        "return [c.width, c.height, r.width, r.height, devicePixelRatio];")
-        def follows(ratio):
-            w, h, cw, ch, dpr = backing()
+        def backing(on=s):  # the canvas's backing size, its CSS size and the ratio
+            return on.js("const c = document.getElementById('card'); const r = c.getBoundingClientRect();"
+                         "return [c.width, c.height, r.width, r.height, devicePixelRatio];")
+        def follows(ratio, on=s):
+            w, h, cw, ch, dpr = backing(on)
             return dpr == ratio and abs(w - cw * ratio) <= 1 and abs(h - ch * ratio) <= 1
+        def drawn_at(ratio, on=s):
+            on.wait(lambda: backing(on)[4] == ratio, message=f"the page never saw the pixel ratio {ratio}")
+            on.wait(lambda: follows(ratio, on), message=f"the card's backing size did not follow the ratio {ratio}")
+            w, h, cw, ch, _ = backing(on)
+            self.assertEqual([cw, ch], css, "the CSS size changed with the ratio")
+            self.assertAlmostEqual(on.state()["ScaleRate"], min(w / 775, h / 484), places=5)
+            self.assertGreater(on.colour_counts(YELLOW)[0], 0, f"no question drawn at the ratio {ratio}")
         start_ratio = backing()[4]
         scale = s.state()["ScaleRate"]
         s.set_viewport(700, 500)
@@ -326,21 +334,22 @@ class PageTest(unittest.TestCase):
         # The ratio alone, at the same CSS size: as a window dragged onto a projector. The page's look once
         # a second is stopped, so the engine's own report of the new ratio must refit the card; Chromium's
         # emulated ratio fires no report (neither the resolution query nor a device-pixel resize), so
-        # there the look refits it. WebKit cannot change the ratio of a running page (the skip says so).
+        # there the look refits it. WebKitGTK reads its ratio (GDK_SCALE) once, when it starts: there a
+        # browser started at the ratio opens the page, and the live change is skipped.
         css = backing()[2:4]
         if s.engine != "chromium":
             s.js("const last = setTimeout(() => {}); for (let id = 1; id <= last; id++) clearInterval(id);")
         try:
             for ratio in (2, 1.5):
                 with self.subTest(ratio=ratio):
-                    if not s.set_pixel_ratio(ratio):  # the engine started anew at that ratio
-                        self.run_addition("3")
-                    s.wait(lambda: backing()[4] == ratio, message=f"the page never saw the pixel ratio {ratio}")
-                    s.wait(lambda: follows(ratio), message=f"the card's backing size did not follow the ratio {ratio}")
-                    w, h, cw, ch, _ = backing()
-                    self.assertEqual([cw, ch], css, "the CSS size changed with the ratio")
-                    self.assertAlmostEqual(s.state()["ScaleRate"], min(w / 775, h / 484), places=5)
-                    self.assertGreater(s.colour_counts(YELLOW)[0], 0, f"no question drawn at the ratio {ratio}")
+                    if s.engine == "webkit" and ratio == int(ratio):
+                        with engines.launch("webkit", 700, 500, pixel_ratio=ratio) as other:
+                            started = PageSession("webkit", PAGE, 700, 500, browser=other)
+                            started.load()
+                            self.run_addition("3", started)
+                            drawn_at(ratio, started)
+                    s.set_pixel_ratio(ratio)  # skips where the engine cannot change it live
+                    drawn_at(ratio)
         finally:
             s.set_pixel_ratio(1)
             s.set_viewport(1000, 700)
@@ -403,8 +412,8 @@ class PageTest(unittest.TestCase):
         s = self.s
         if s.engine == "webkit":
             self.skipTest("in a whole run, WebKitGTK's driver stops delivering presses on the menu bar after the "
-                          "first (the cause is not found); this runs in Chromium and Firefox, and every test here "
-                          "opens its dialogs through the menus by mouse in WebKit too")
+                          "first (the cause is not found); this runs in Chromium and Firefox, and the drill test "
+                          "opens every dialog through the menus by mouse in WebKit too")
         shown = lambda: s.js("return [...document.querySelectorAll('#menubar .popup:not([hidden])')]"
                              ".map((p) => p.getAttribute('aria-label'));")
         s.js("window.pressed = []; document.addEventListener('pointerdown', (e) => pressed.push("
