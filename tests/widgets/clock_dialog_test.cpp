@@ -35,11 +35,6 @@ class ClockDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() {
-    SetupDialog::setColorChooser({});
-    SetupDialog::setErrorBox({});
-  }
-
   void controlsInPlace() {
     Fixture f;
     QCOMPARE(f.dialog.windowTitle(), QStringLiteral("時計の設定"));
@@ -204,7 +199,7 @@ class ClockDialogTest : public QObject {
   void notAnIntegerLeavesTheRunAlone() {
     Fixture f;
     QStringList shown;
-    SetupDialog::setErrorBox([&](QWidget*, const QString& message) { shown << message; });
+    f.dialog.setErrorBox([&](QWidget*, const QString& message) { shown << message; });
     f.dialog.show();
     f.dialog.edtQuestNum->setText("1a");
     f.dialog.BitBtn1->click();
