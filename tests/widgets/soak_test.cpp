@@ -293,7 +293,7 @@ class SoakTest : public QObject {
     qInstallMessageHandler(g_previousHandler);
   }
 
-  void everyDrillThroughKeysAndResizes() {
+  void heapStaysFlatAndEveryRuleHoldsThroughEveryDrillKeysAndResizes() {
     DrillState state;
     SeededRandom drillRandom(7u);
     TForm1 form(state, drillRandom);
