@@ -42,23 +42,18 @@ void ErrorBoxWithQt(QWidget* parent, const QString& message) {
   box.exec();
 }
 
-SetupDialog::ColorChooser& Chooser() {
-  static SetupDialog::ColorChooser chooser = ChooseWithQt;
-  return chooser;
-}
-
-SetupDialog::ErrorBox& Errors() {
-  static SetupDialog::ErrorBox box = ErrorBoxWithQt;
-  return box;
-}
-
 }  // namespace
 
-void SetupDialog::setColorChooser(ColorChooser chooser) { Chooser() = chooser ? std::move(chooser) : ChooseWithQt; }
-void SetupDialog::setErrorBox(ErrorBox box) { Errors() = box ? std::move(box) : ErrorBoxWithQt; }
+void SetupDialog::setColorChooser(ColorChooser chooser) { chooser_ = chooser ? std::move(chooser) : ChooseWithQt; }
+void SetupDialog::setErrorBox(ErrorBox box) { errorBox_ = box ? std::move(box) : ErrorBoxWithQt; }
 
 SetupDialog::SetupDialog(DrillContext context, QWidget* parent, const FormDesc& form)
-    : QDialog(parent), ctx_(context), form_(form), widgets_(BuildForm(this, form)) {
+    : QDialog(parent),
+      ctx_(context),
+      form_(form),
+      widgets_(BuildForm(this, form)),
+      chooser_(ChooseWithQt),
+      errorBox_(ErrorBoxWithQt) {
   setModal(true);
   BitBtn1 = control<QPushButton>("BitBtn1");
   BitBtn2 = control<QPushButton>("BitBtn2");
@@ -73,7 +68,7 @@ SetupDialog::SetupDialog(DrillContext context, QWidget* parent, const FormDesc& 
 }
 
 void SetupDialog::chooseColor(const ColorTarget& target) {
-  const std::optional<TColor> chosen = Chooser()(this, lastChosen_);
+  const std::optional<TColor> chosen = chooser_(this, lastChosen_);
   if (!chosen) return;
   lastChosen_ = *chosen;
   ctx_.state.*target.variable = *chosen;
@@ -87,7 +82,7 @@ void SetupDialog::FormActivate() {
 bool SetupDialog::runOk(std::int32_t kind, const DialogChoices& choices, QLineEdit* countField) {
   const DialogOutcome outcome = DialogOk(ctx_.state, ctx_.random, kind, choices);
   if (outcome.error) {
-    Errors()(this, QString::fromStdString(*outcome.error));
+    errorBox_(this, QString::fromStdString(*outcome.error));
     done(QDialog::Accepted);
     return false;
   }

@@ -39,9 +39,9 @@ class SetupDialog : public QDialog {
   using ColorChooser = std::function<std::optional<TColor>(QWidget* parent, TColor initial)>;
   using ErrorBox = std::function<void(QWidget* parent, const QString& message)>;
 
-  // Seams for tests: replace the modal chooser and error box (an empty function restores them).
-  static void setColorChooser(ColorChooser chooser);
-  static void setErrorBox(ErrorBox box);
+  // Seams for tests: replace this dialog's modal chooser and error box (an empty function restores them).
+  void setColorChooser(ColorChooser chooser);
+  void setErrorBox(ErrorBox box);
 
   QPushButton* BitBtn1 = nullptr;  // OK
   QPushButton* BitBtn2 = nullptr;  // Cancel
@@ -84,6 +84,8 @@ class SetupDialog : public QDialog {
   FormWidgets widgets_;
   std::vector<ColorTarget> colors_;  // in the order of the buttons
   TColor lastChosen_ = clBlack;      // the chooser opens on the colour last accepted in this dialog
+  ColorChooser chooser_;
+  ErrorBox errorBox_;
   bool shownBefore_ = false;
 };
 

@@ -2,23 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "drills/dialog_ok.h"
+#include "support/running_drills.h"
 #include "support/scripted_random.h"
 
 namespace numbario {
 namespace {
 
-// A run of the subtraction drill on its third card's answer, with a pattern and order set earlier.
-DrillState Running() {
-  DrillState s;
-  SetColorDefaults(s);
-  s.CardKind = kSubKind;
-  s.QuestNum = 7;
-  s.QuestIndex = 3;
-  s.AnswerShown = 1;
-  s.QuestOp = 9;
-  s.RandomOrder = 1;
-  return s;
-}
+DrillState Running() { return testing::SubtractionOnTheAnswerOfCard3(9); }
 
 struct OkRow {
   const char* name;

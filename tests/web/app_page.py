@@ -1,8 +1,7 @@
 """The page opened in one engine for checks that run its module directly, on a fresh instance of it."""
 import contextlib
 
-import engines
-from page_session import page_url
+from page_session import page_url, shared_browser
 
 # A fresh module instance of the page (its own WebApp; the page's own one is left alone), once the
 # face has loaded. Scripts run with `M`, `app` and `args` in scope and call done(result).
@@ -24,9 +23,10 @@ const args = Array.from(arguments).slice(0, -1);
 
 @contextlib.contextmanager
 def page(engine, path):
-    with engines.launch(engine) as browser:
-        browser.navigate(page_url(path))
-        yield browser
+    """The page freshly loaded in the process's browser of the engine."""
+    browser = shared_browser(engine)
+    browser.navigate(page_url(path))
+    yield browser
 
 
 def run_with_app(browser, body, *args):

@@ -12,25 +12,42 @@ ENGINE, PAGE = None, None
 
 # Draws clock cards on an 800 x 600 card and reads pixels: the board's centre region halfway to
 # the rim at 4 o'clock's side (away from every hand of a whole hour), whether any numeral-green
-# pixels are there, and whether a redraw from the kept dial gives the same picture.
+# pixels are there, and whether a redraw from the kept dial gives the same picture; and counts the
+# pictures the card makes (a canvas each) and keeps at each step.
 CLOCK = """
 const c = document.getElementById('card');
 const ctx = c.getContext('2d');
 const snap = () => ctx.getImageData(0, 0, 800, 600).data;
 const at = (d, x, y) => Array.from(d.slice((y * 800 + x) * 4, (y * 800 + x) * 4 + 3));
 const greens = (d) => { let n = 0; for (let i = 0; i < d.length; i += 4) if (d[i] < 40 && d[i + 1] > 100 && d[i + 2] < 40) n++; return n; };
+let made = 0;
+const create = document.createElement;
+document.createElement = function (tag, ...rest) {
+  if (String(tag).toLowerCase() === 'canvas') made++;
+  return create.call(this, tag, ...rest);
+};
+const kept = () => (M.nbCard && M.nbCard.layers ? M.nbCard.layers.size : 0);
+const pictures = [];
+const step = () => { pictures.push([made, kept()]); made = 0; };
+try {
 app.resize(800, 600, 1);
 app.ok(6, {count: '12', questOp: 0});
+step();
 const first = snap();
 app.key(13); app.key(27);
+step();
 const again = snap();
 let same = first.length === again.length;
 for (let i = 0; same && i < first.length; i++) same = first[i] === again[i];
 app.setColor('ClkBoardColor', '#0000ff');
 app.key(13); app.key(27);
+step();
 const blue = snap();
 done({board: at(first, 530, 360), corner: at(first, 5, 5), greens: greens(first), same: same,
-      blueBoard: at(blue, 530, 360), blueGreens: greens(blue)});
+      blueBoard: at(blue, 530, 360), blueGreens: greens(blue), pictures});
+} finally {
+  document.createElement = create;
+}
 """
 
 
@@ -41,6 +58,10 @@ class CardCanvasTest(unittest.TestCase):
         self.assertEqual(r["board"], [255, 255, 255], "the board is white inside the dial")
         self.assertEqual(r["corner"], [0, 0, 0], "the screen is black outside it")
         self.assertGreater(r["greens"], 2000, "the twelve numerals are green and of their size")
+        # [pictures made, pictures kept] after the first drawing, two redraws, and a new board colour.
+        (made, kept), (made_again, kept_again), (made_blue, _) = r["pictures"]
+        self.assertEqual((made, made_again, made_blue), (1, 0, 1), f"dial pictures made: {r['pictures']}")
+        self.assertEqual((kept, kept_again), (1, 1), f"dial pictures kept: {r['pictures']}")
         self.assertTrue(r["same"], "the dial put back from its picture looks as when drawn")
         self.assertEqual(r["blueBoard"], [0, 0, 255], "a new board colour draws a new dial")
         self.assertGreater(r["blueGreens"], 2000)

@@ -13,6 +13,7 @@ import base64
 import contextlib
 import json
 import os
+import pathlib
 import queue
 import re
 import shutil
@@ -21,14 +22,15 @@ import tempfile
 import threading
 import time
 import unittest
+import urllib.parse
 import warnings
 
 ENGINES = ("chromium", "webkit", "firefox")
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
-# WebDriver's code points for the keys that are not text.
+# WebDriver's code points for the keys that are not text ("\ue007" is the keypad's Enter).
 KEY_NAMES = {
-    "Enter": "\ue007", "Escape": "\ue00c", "Tab": "\ue004", "Backspace": "\ue003", "F11": "\ue03b",
+    "Enter": "\ue006", "Escape": "\ue00c", "Tab": "\ue004", "Backspace": "\ue003", "F11": "\ue03b",
     "ArrowLeft": "\ue012", "ArrowUp": "\ue013", "ArrowRight": "\ue014", "ArrowDown": "\ue015",
     "Shift": "\ue008", "Control": "\ue009", "Alt": "\ue00a",
 }
@@ -52,15 +54,28 @@ def key_events(keys):
     return events
 
 
-# Records what the page logs as an error from the moment it runs, for engines whose driver keeps no log.
-ERROR_HOOK = """
+# In place before the page's own scripts run: records what the page logs as an error, what its policy
+# blocked, and the state of its face at the moment it marks itself ready (body's data-ready).
+PAGE_HOOK = """
 if (!window.__pageErrors) {
   const errors = window.__pageErrors = [];
+  const blocked = window.__pageBlocked = [];
   addEventListener('error', (e) => errors.push(String(e.message || e)));
   addEventListener('unhandledrejection', (e) => errors.push('unhandled rejection: ' + String(e.reason)));
-  document.addEventListener('securitypolicyviolation', (e) => errors.push('blocked ' + e.blockedURI + ' by ' + e.violatedDirective));
+  document.addEventListener('securitypolicyviolation', (e) => {
+    blocked.push(e.blockedURI);
+    errors.push('blocked ' + e.blockedURI + ' by ' + e.violatedDirective);
+  });
   const error = console.error.bind(console);
   console.error = (...a) => { errors.push(a.map(String).join(' ')); error(...a); };
+  new MutationObserver((_, watch) => {
+    if (!document.body || document.body.dataset.ready !== '1') return;
+    watch.disconnect();
+    const faces = [...document.fonts].filter((f) => f.family.replace(/["']/g, '') === 'NumbarioGothic');
+    window.__atReady = {faces: faces.map((f) => f.status),
+                        bold: document.fonts.check('bold 100px NumbarioGothic'),
+                        regular: document.fonts.check('15px NumbarioGothic')};
+  }).observe(document, {attributes: true, attributeFilter: ['data-ready'], subtree: true});
 }
 """
 
@@ -104,8 +119,19 @@ class Browser:
         raise NotImplementedError
 
     def console_errors(self):
-        """Errors logged since the last call."""
-        raise NotImplementedError
+        """Errors logged since the last call: the driver's log where it keeps one, and the page hook's."""
+        return self.logged_errors() + self.call("return window.__pageErrors ? __pageErrors.splice(0) : []")
+
+    def logged_errors(self):
+        return []
+
+    def blocked(self):
+        """What the page's policy blocked since it was loaded."""
+        return self.call("return window.__pageBlocked || null")
+
+    def at_ready(self):
+        """The face as it was when the page marked itself ready, or None if it has not."""
+        return self.call("return window.__atReady || null")
 
     def requests(self):
         """URLs asked for since the last call, or None where the engine cannot tell."""
@@ -130,13 +156,15 @@ def launch(engine, width=1000, height=700, pixel_ratio=1):
 
 
 def wait_for(condition, timeout, message):
+    """Polls condition() until it is truthy and returns it; fails after timeout seconds with the message,
+    which may be a function that builds it (it is called only then)."""
     end = time.monotonic() + timeout
     while True:
         value = condition()
         if value:
             return value
         if time.monotonic() > end:
-            raise AssertionError(message)
+            raise AssertionError(message() if callable(message) else message)
         time.sleep(0.02)
 
 
@@ -212,6 +240,7 @@ class Chromium(_Selenium):
             shutil.rmtree(self.profile, ignore_errors=True)
             raise
         self.driver.set_script_timeout(600)
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": PAGE_HOOK})
         self.size, self.ratio = (width, height), pixel_ratio
         self._emulate()
 
@@ -240,7 +269,7 @@ class Chromium(_Selenium):
             send("touchMove", [p])
         send("touchEnd", [])
 
-    def console_errors(self):
+    def logged_errors(self):
         return [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
 
     def requests(self):
@@ -287,6 +316,7 @@ class WebKit(_Selenium):
                                 "the same gestures run in Chromium and Firefox, and mouse clicks on the card run here")
 
     def __init__(self, width, height, pixel_ratio=1):
+        self._copies = {}
         self._display = xvfb()
         self.display = self._display.__enter__()
         self.size = (width, height)
@@ -317,14 +347,34 @@ class WebKit(_Selenium):
             raise
         self.driver.set_script_timeout(600)
         self.ratio = ratio
-        self.errors_seen = 0
         self.set_viewport(*self.size)
 
     def navigate(self, url):
-        self.driver.get(url)
+        """WebKit's driver runs no script before a page's own, so a page from disk is opened as a copy
+        (in a folder of its own) with the hook as the first thing in its head, before any policy the
+        page sets; any other page gets the hook once it has loaded."""
+        hooked = self._hooked_copy(url)
+        self.driver.get(hooked or url)
         self.release()
-        self.errors_seen = 0
-        self.call(ERROR_HOOK)
+        if not hooked:
+            self.call(PAGE_HOOK)
+
+    def _hooked_copy(self, url):
+        parts = urllib.parse.urlparse(url)
+        if parts.scheme != "file" or not parts.path.endswith((".html", ".htm")):
+            return None
+        source = pathlib.Path(urllib.parse.unquote(parts.path))
+        key = (source, source.stat().st_mtime_ns)
+        if key not in self._copies:
+            html = source.read_text(encoding="utf-8")
+            at = re.search(r"<head[^>]*>", html, re.I)
+            at = at.end() if at else 0
+            copy = pathlib.Path(tempfile.mkdtemp(prefix="numbario-webkit-")) / source.name
+            # Addresses in the page still resolve beside the original.
+            hook = f'<base href="{url}"><script>{PAGE_HOOK}</script>'
+            copy.write_text(html[:at] + hook + html[at:], encoding="utf-8")
+            self._copies[key] = copy
+        return self._copies[key].as_uri() + (f"?{parts.query}" if parts.query else "")
 
     def set_viewport(self, width, height):
         """Sizes the window so that the page's viewport is width x height."""
@@ -337,22 +387,14 @@ class WebKit(_Selenium):
             rect = self.driver.get_window_size()
             self.driver.set_window_size(rect["width"] + want[0] - inner[0], rect["height"] + want[1] - inner[1])
             wait_for(lambda: tuple(self.call("return [innerWidth, innerHeight]")) != inner, 5,
-                     f"the window did not take the size for a {want} viewport")
+                     lambda: f"the window did not take the size for a {want} viewport")
         raise AssertionError(f"the viewport stays {inner}, not {want}")
 
     def set_pixel_ratio(self, ratio):
         if ratio == self.ratio:
             return True
-        if ratio != int(ratio):
-            raise unittest.SkipTest(f"GDK_SCALE takes whole numbers: WebKitGTK cannot run at a pixel ratio of {ratio}")
-        self._stop()
-        self._start(ratio)
-        return False
-
-    def console_errors(self):
-        errors = self.call("return window.__pageErrors || []")
-        new, self.errors_seen = errors[self.errors_seen:], len(errors)
-        return new
+        raise unittest.SkipTest("WebKitGTK takes its pixel ratio from GDK_SCALE once, when it starts, and no driver "
+                                "command changes it while a page runs: a live change of ratio cannot be made here")
 
     def _stop(self):
         try:
@@ -365,6 +407,8 @@ class WebKit(_Selenium):
             self._stop()
         finally:
             self._display.__exit__(None, None, None)
+            for copy in self._copies.values():
+                shutil.rmtree(copy.parent, ignore_errors=True)
 
 
 # ---- WebDriver BiDi (Firefox) ----
@@ -419,12 +463,25 @@ class Firefox(Browser):
         self.send("session.new", capabilities={"alwaysMatch": {"acceptInsecureCerts": False}})
         self.context = self.send("browsingContext.getTree")["contexts"][0]["context"]
         self.send("session.subscribe", events=["log.entryAdded", "network.beforeRequestSent"])
-        # The driver types Enter as the character "\r", without Enter's key code, and a focused button
-        # takes that for text. This does the button's part that a real Enter would: a click, unless a
-        # handler of the key prevented it.
-        self.send("script.addPreloadScript", functionDeclaration="""() => addEventListener('keypress', (e) => {
-          if (e.key === 'Enter' && e.isTrusted && !e.defaultPrevented && e.target instanceof HTMLButtonElement) e.target.click();
-        })""")
+        self.send("script.addPreloadScript", functionDeclaration="() => {" + PAGE_HOOK + "}")
+        # Firefox's driver sends Enter (the main key) with its key and code, but a focused button does
+        # not take it as a press: no click follows. This does the button's part that a real Enter would,
+        # a click unless a handler of the key prevented it; and logs an error if Firefox clicked too,
+        # so that the emulation cannot hide a double press nor outlive its need.
+        self.send("script.addPreloadScript", functionDeclaration="""() => {
+          let emulated = null;
+          addEventListener('keypress', (e) => {
+            if (e.key !== 'Enter' || !e.isTrusted || e.defaultPrevented || !(e.target instanceof HTMLButtonElement)) return;
+            emulated = e.target;
+            e.target.click();
+          });
+          addEventListener('click', (e) => {
+            if (e.isTrusted && e.detail === 0 && e.target === emulated) {
+              (window.__pageErrors || []).push('Enter clicked the button natively as well as by the emulation');
+            }
+          }, true);
+          addEventListener('keyup', (e) => { if (e.key === 'Enter') emulated = null; }, true);
+        }""")
         self.size, self.ratio = (width, height), pixel_ratio
         self._viewport()
 
@@ -519,7 +576,7 @@ class Firefox(Browser):
         self.events = [e for e in self.events if e["method"] != method]
         return taken
 
-    def console_errors(self):
+    def logged_errors(self):
         return [e.get("text", "") for e in self._take("log.entryAdded") if e.get("level") == "error"]
 
     def requests(self):

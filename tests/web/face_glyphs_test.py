@@ -2,9 +2,10 @@
 """The page's embedded face holds every character the page can write: each caption, item, count label
 and menu entry of the windows (read from the page's module), the error message, and every card text.
 
-usage: face_glyphs_test.py FIT_HEIGHTS_TOOL PAGE.html
+usage: face_glyphs_test.py FIT_HEIGHTS PAGE.html
 
-FIT_HEIGHTS_TOOL is the desktop build's tool that prints every card text (with fitted heights).
+FIT_HEIGHTS is the desktop build's tool that prints every card text (with fitted heights), or its
+output saved as a .json file.
 """
 import base64
 import io
@@ -45,27 +46,25 @@ def face_characters(page):
     return set(TTFont(io.BytesIO(base64.b64decode(data.group(1)))).getBestCmap())
 
 
-def card_texts(tool):
+def card_texts(tool_or_json):
+    if str(tool_or_json).endswith(".json"):
+        with open(tool_or_json, encoding="utf-8") as f:
+            return [row[0] for row in json.load(f)["fits"]]
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    out = subprocess.run([tool, "775"], check=True, capture_output=True, env=env).stdout
+    out = subprocess.run([tool_or_json, "775"], check=True, capture_output=True, env=env).stdout
     return [row[0] for row in json.loads(out)["fits"]]
 
 
 def window_texts(page):
     s = PageSession("chromium", page)
-    try:
-        s.load()
-        return s.js(WINDOW_TEXTS)
-    finally:
-        s.quit()
+    s.load()
+    return s.js(WINDOW_TEXTS)
 
 
-def main(argv):
-    if len(argv) != 2:
-        sys.exit(__doc__)
-    tool, page = argv
+def check(fits, page):
+    """Exits with every text the page writes in a character its face lacks."""
     have = face_characters(page)
-    texts = {"window": window_texts(page), "card": card_texts(tool)}
+    texts = {"window": window_texts(page), "card": card_texts(fits)}
     missing = []
     for where, found in texts.items():
         for text in found:
@@ -75,6 +74,12 @@ def main(argv):
     if missing:
         sys.exit("the page's face lacks characters it writes:\n  " + "\n  ".join(missing))
     print(f"face holds all {len(texts['window'])} window and {len(texts['card'])} card texts")
+
+
+def main(argv):
+    if len(argv) != 2:
+        sys.exit(__doc__)
+    check(*argv)
 
 
 if __name__ == "__main__":

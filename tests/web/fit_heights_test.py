@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """The page and the desktop program fit every card text to the same height (within 2 %).
 
-usage: fit_heights_test.py ENGINE FIT_HEIGHTS_TOOL PAGE.html    (ENGINE: chromium, webkit or firefox)
+usage: fit_heights_test.py ENGINE FIT_HEIGHTS PAGE.html    (ENGINE: chromium, webkit or firefox)
 
-FIT_HEIGHTS_TOOL prints the desktop's fitted heights of every card text at 775, 1920 and 3840
-pixels wide; the page's module measures the same texts with its embedded face in the engine,
+FIT_HEIGHTS is the desktop's tool that prints the fitted heights of every card text at 775, 1920
+and 3840 pixels wide, or its output saved as a .json file; the page's module measures the same texts with its embedded face in the engine,
 opened from a file:// URL.
 """
 import json
@@ -24,9 +24,13 @@ done({fits: texts.map(t => widths.map(w => app.fitHeight(t, w))),
 """
 
 
-def desktop_fits(tool):
+def desktop_fits(tool_or_json):
+    """The desktop's fitted heights: from the tool's output saved as a .json file, or by running the tool."""
+    if str(tool_or_json).endswith(".json"):
+        with open(tool_or_json, encoding="utf-8") as f:
+            return json.load(f)
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    out = subprocess.run([tool] + [str(w) for w in WIDTHS], check=True, capture_output=True, env=env).stdout
+    out = subprocess.run([tool_or_json] + [str(w) for w in WIDTHS], check=True, capture_output=True, env=env).stdout
     return json.loads(out)
 
 
@@ -38,13 +42,12 @@ def page_fits(engine, page, texts):
     return result["fits"]
 
 
-def main(argv):
-    if len(argv) != 3:
-        sys.exit(__doc__)
-    engine, tool, page = argv
-    desktop = desktop_fits(tool)
+def check(engine, desktop, page):
+    """Exits with the texts whose fitted heights differ by more than the tolerance."""
     if desktop["face"] != "IPAPGothic":
         sys.exit(f"the desktop draws with {desktop['face']}, not IPAPGothic: nothing to compare")
+    if desktop["widths"] != WIDTHS:
+        sys.exit(f"the desktop's fitted heights are not for the widths {WIDTHS}")
     rows = desktop["fits"]
     texts = [row[0] for row in rows]
     web = page_fits(engine, page, texts)
@@ -61,6 +64,13 @@ def main(argv):
     if failures:
         print("\n".join(failures[:40]))
         sys.exit(f"{len(failures)} fitted heights differ by more than {100 * TOLERANCE:.0f} %")
+
+
+def main(argv):
+    if len(argv) != 3:
+        sys.exit(__doc__)
+    engine, tool, page = argv
+    check(engine, desktop_fits(tool), page)
 
 
 if __name__ == "__main__":

@@ -1,18 +1,28 @@
-"""The browser page driven as a user would, the same way in every engine (chromium, webkit, firefox)."""
+"""The browser page driven as a user would, the same way in every engine (chromium, webkit, firefox).
+
+One browser per engine serves every session of a process (each session loads a fresh page in it), and
+ends when the process does.
+"""
+import atexit
 import pathlib
 
 import engines
 
-DRILLS = [  # menu entry's dialog, CardKind, dialog caption
-    ("frmNumOption", 1, "1から10までの数"),
-    ("frmWhatOption", 2, "いくつといくつの設定"),
-    ("frmP2Option", 3, "2つの数のたし算の設定"),
-    ("frmM2Option", 4, "2つの数のひき算の設定"),
-    ("frm3Option", 5, "3つの数の計算設定"),
-    ("frmClockOption", 6, "時計の設定"),
-    ("frm99Option", 7, "九九の設定"),
-    ("frmW99Option", 8, "わり算九九の設定"),
-]
+_browsers = {}
+
+
+def shared_browser(engine, width=1000, height=700):
+    """The process's browser of the engine, at ratio 1 and a width x height viewport."""
+    browser = _browsers.get(engine)
+    if browser is None:
+        browser = _browsers[engine] = engines.launch(engine, width, height)
+        atexit.register(browser.quit)
+        return browser
+    if browser.ratio != 1:
+        browser.set_pixel_ratio(1)
+    if tuple(browser.size) != (width, height):
+        browser.set_viewport(width, height)
+    return browser
 
 # Counts the canvas pixels of each given "#rrggbb" colour, exactly.
 COUNT_COLOURS = """
@@ -30,6 +40,20 @@ return counts;
 """
 
 
+# The way to a dialog's menu entry: the access key of its menu, and the entry's place in each menu
+# down to it (a menu opens with its first entry focused).
+MENU_PATH = """
+const entries = (popup) => [...popup.querySelectorAll(':scope > .item, :scope > .menu > .item')];
+let el = document.querySelector(`#menubar [data-dialog="${arguments[0]}"]`);
+const steps = [];
+for (let popup = el.closest('.popup'); popup; popup = el.closest('.popup')) {
+  steps.unshift(entries(popup).indexOf(el));
+  el = popup.previousElementSibling;
+}
+return [el.dataset.access, steps];
+"""
+
+
 def page_url(url_or_path):
     text = str(url_or_path)
     if text.startswith(("http://", "https://", "file:")):
@@ -38,13 +62,14 @@ def page_url(url_or_path):
 
 
 class PageSession:
-    def __init__(self, engine, url_or_path, width=1000, height=700):
+    def __init__(self, engine, url_or_path, width=1000, height=700, browser=None):
+        """In the process's browser of the engine, or in the browser given (which the caller ends)."""
         self.engine = engine
         self.url = page_url(url_or_path)
-        self.browser = engines.launch(engine, width, height)
+        self.browser = browser or shared_browser(engine, width, height)
 
     def quit(self):
-        self.browser.quit()
+        """The browser stays for the next session; it ends with the process."""
 
     def screenshot(self, path):
         self.browser.screenshot(path)
@@ -63,8 +88,9 @@ class PageSession:
         return self.browser.call_async(script, *args)
 
     def wait(self, condition, timeout=10, message=""):
-        """Polls condition() until it is truthy and returns it; fails with the message after timeout seconds."""
-        return engines.wait_for(condition, timeout, message or f"still waiting after {timeout} s")
+        """Polls condition() until it is truthy and returns it; fails with the message after timeout seconds
+        (a function that builds the message is called only then)."""
+        return engines.wait_for(condition, timeout, message or (lambda: f"still waiting after {timeout} s"))
 
     # ---- input ----
 
@@ -74,8 +100,7 @@ class PageSession:
                               "if (!e) return null; const r = e.getBoundingClientRect();"
                               "return r.width > 0 && r.height > 0 ? [r.left + r.width / 2, r.top + r.height / 2] : 0;",
                               css)
-        found = self.wait(lambda: box() is not None and (box() or None), 5, f"{css} is not shown on the page")
-        return found
+        return self.wait(box, 5, lambda: f"{css} is not shown on the page")
 
     def click(self, css):
         self.click_at(*self.centre(css))
@@ -127,6 +152,21 @@ class PageSession:
     def requests(self):
         return self.browser.requests()
 
+    def requested(self):
+        """What the page asked for since the last call, but itself and data: URLs: as the engine saw it
+        where the engine tells, and by the page's own record of resources fetched since it loaded."""
+        seen = (self.browser.requests() or []) + self.js("return performance.getEntriesByType('resource').map((e) => e.name)")
+        here = {self.url, self.js("return location.href")}
+        return sorted({u for u in seen if not u.startswith("data:") and u not in here})
+
+    def blocked(self):
+        """What the page's policy blocked since it loaded."""
+        return self.browser.blocked()
+
+    def at_ready(self):
+        """The face as it stood when the page marked itself ready."""
+        return self.browser.at_ready()
+
     def heap(self):
         """Bytes in use: the module's heap, and the script heap where the engine reports it (else None)."""
         # The least of three readings, each after a full collection and a turn of the event loop, in
@@ -148,12 +188,21 @@ const done = arguments[arguments.length - 1];
     def state(self):
         return self.js("return numbarioApp.state();")
 
+    def drills(self):
+        """[(dialog, CardKind, caption)] of the setup dialogs, in the order the module describes them."""
+        return [tuple(d) for d in self.js("return numbarioPage.description.forms.filter((f) => f.kind > 0)"
+                                           ".map((f) => [f.name, f.kind, f.caption])")]
+
+    def forms(self):
+        """The module's description of every window."""
+        return self.js("return numbarioPage.description.forms")
+
     def wait_state(self, **expected):
         """Waits until the drill state has the given values; returns it."""
         def matches():
             s = self.state()
             return s if all(s[k] == v for k, v in expected.items()) else False
-        return self.wait(matches, 5, f"state never had {expected}: {self.state()}")
+        return self.wait(matches, 5, lambda: f"state never had {expected}: {self.state()}")
 
     def colour_counts(self, *colours):
         return self.js(COUNT_COLOURS, list(colours))
@@ -166,11 +215,20 @@ const done = arguments[arguments.length - 1];
         """False also for a dialog not built yet: the page builds each one when it first opens."""
         return self.js("const d = document.getElementById(arguments[0]); return !!d && d.open;", dialog)
 
-    def open_from_menu(self, dialog):
-        self.click("#FileMenu")
-        self.click("#SettingMenu")
-        self.click(f'[data-dialog="{dialog}"]')
-        self.wait(lambda: self.is_open(dialog), message=f"{dialog} did not open from its menu entry")
+    def open_from_menu(self, dialog, by_mouse=False):
+        """Opens the dialog from its menu entry: by clicks, or by the menu's access key, arrows and Enter
+        (sent as one run of keys)."""
+        if by_mouse:
+            self.click("#FileMenu")
+            self.click("#SettingMenu")
+            self.click(f'[data-dialog="{dialog}"]')
+        else:
+            access, steps = self.js(MENU_PATH, dialog)
+            keys = [f"Alt+{access[len('Key'):].lower()}"]
+            for depth, index in enumerate(steps):
+                keys += (["ArrowRight"] if depth else []) + ["ArrowDown"] * index
+            self.keys(*keys, "Enter")
+        self.wait(lambda: self.is_open(dialog), message=lambda: f"{dialog} did not open from its menu entry")
 
     def choose_colour(self, dialog, button, value):
         """Starts a colour choice on a button and picks a colour in the chooser, as the engine's picker would.

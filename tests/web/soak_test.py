@@ -1,23 +1,39 @@
 #!/usr/bin/python3
 """A school day at the front of a class, in one engine: 10,000 key presses and 100 resizes across the
-eight drills, after which the module's heap and (where the engine reports it) the script heap stand
-within 1 MiB of where they stood after the first round.
+eight drills. The first round warms every drill and cache; over the nine rounds after it (9,000 keys)
+the module's heap and (where the engine reports it) the script heap grow by less than 512 KiB (so a
+leak of 100 bytes a key fails), and the page keeps as many elements and canvases as it had.
 
 usage: soak_test.py ENGINE PAGE.html [unittest options]    (ENGINE: chromium, webkit or firefox)
 """
 import sys
 import unittest
 
-from page_session import DRILLS, PageSession
+from page_session import PageSession
 
 ENGINE, PAGE = None, None
 ROUNDS = 10
 KEYS_PER_DRILL = 125   # ROUNDS x 8 drills x 125 = 10,000 key presses
-SIZES = [(1000, 700), (800, 600), (1280, 800), (640, 480), (900, 560),
-         (1024, 768), (700, 700), (1200, 640), (760, 520), (1100, 720)]   # one round's 10 resizes
+# One round's 10 resizes, back to the size the drills run at, so every round repeats the warm one.
+SIZES = [(800, 600), (1280, 800), (640, 480), (900, 560), (1024, 768),
+         (700, 700), (1200, 640), (760, 520), (1100, 720), (1000, 700)]
 # Forward three, back two and a key that only redraws: the deck runs to おわり and steps back from it.
 STEPS = ["Enter", "Enter", "Enter", "Escape", "Escape", "x"]
-MIB = 1 << 20
+# Whether the card's top row of pixels shows the screen colour (black, opaque): read after a resize,
+# which clears the canvas until the card is drawn again.
+SCREEN_ON_TOP_ROW = """
+const c = document.getElementById('card');
+const row = c.getContext('2d').getImageData(0, 0, c.width, 1).data;
+for (let p = 0; p < row.length; p += 4) if (row[p] === 0 && row[p + 1] === 0 && row[p + 2] === 0 && row[p + 3] === 255) return true;
+return false;
+"""
+GROWTH = 512 << 10  # bytes, over the rounds after the warm one
+# The page's elements, and its canvases: those in the document and the pictures the card keeps.
+COUNTS = """
+const card = numbarioPage.M.nbCard;
+return {elements: document.getElementsByTagName('*').length,
+        canvases: document.getElementsByTagName('canvas').length + (card && card.layers ? card.layers.size : 0)};
+"""
 
 
 class SoakTest(unittest.TestCase):
@@ -37,7 +53,7 @@ class SoakTest(unittest.TestCase):
         s.open_from_menu(dialog)
         if kind in (7, 8) and not s.js(f"return document.querySelector('#{dialog} input[data-row=\"2\"]').checked"):
             s.click(f'#{dialog} input[data-row="2"]')
-        s.click(f'#{dialog} [data-name="BitBtn1"]')
+        s.keys("Enter")  # OK, wherever the dialog has put the focus
         s.wait_state(CardKind=kind, QuestIndex=1, AnswerShown=0)
         keys = (STEPS * (KEYS_PER_DRILL // len(STEPS) + 1))[:KEYS_PER_DRILL]
         s.keys(*keys)
@@ -48,30 +64,33 @@ class SoakTest(unittest.TestCase):
         for key in keys:
             at = min(at + 1, 2 * deck + 1) if key == "Enter" else max(at - 1, 0) if key == "Escape" else at
         s.wait(lambda: (lambda st: (st["QuestIndex"], st["AnswerShown"]) == (at // 2 + 1, at % 2))(s.state()), 30,
-               f"{dialog}: the keys did not all arrive: {s.state()}")
+               lambda: f"{dialog}: the keys did not all arrive: {s.state()}")
 
-    def test_ten_thousand_keys_and_a_hundred_resizes(self):
+    def test_heaps_elements_and_canvases_stay_flat_over_ten_thousand_keys_and_a_hundred_resizes(self):
         s = self.s
+        drills = s.drills()
         after_first = None
         for round_ in range(ROUNDS):
-            for dialog, kind, _ in DRILLS:
+            for dialog, kind, _ in drills:
                 self.run_drill(dialog, kind)
             # Ten resizes a round, the card redrawn to each.
             for width, height in SIZES:
                 s.set_viewport(width, height)
-                s.wait(lambda: self.fitted(width, height), 10, f"the card did not follow the viewport {width}x{height}")
-                self.assertGreater(s.colour_counts("#000000")[0], 0, "the card is drawn after a resize")
+                s.wait(lambda: self.fitted(width, height), 10,
+                       lambda: f"the card did not follow the viewport {width}x{height}")
+                self.assertTrue(s.js(SCREEN_ON_TOP_ROW), "the card is drawn after a resize")
             self.assertEqual(s.console_errors(), [], f"round {round_ + 1}")
-            heap = s.heap()
+            heap, counts = s.heap(), s.js(COUNTS)
             if after_first is None:
-                after_first = heap
+                after_first = heap, counts
                 self.assertIsNotNone(heap["wasm"], "the module reports its heap")
-            print(f"{ENGINE} round {round_ + 1}: module heap {heap['wasm']} B, script heap {heap['js']} B",
+            print(f"{ENGINE} round {round_ + 1}: module heap {heap['wasm']} B, script heap {heap['js']} B, {counts}",
                   file=sys.stderr)
+        self.assertEqual(counts, after_first[1], "elements or canvases piled up after the first round")
         for part in ("wasm", "js"):
-            if after_first[part] is not None:
-                growth = heap[part] - after_first[part]
-                self.assertLess(growth, MIB, f"the {part} heap grew by {growth} bytes after the first round")
+            if after_first[0][part] is not None:
+                growth = heap[part] - after_first[0][part]
+                self.assertLess(growth, GROWTH, f"the {part} heap grew by {growth} bytes after the first round")
 
 
 if __name__ == "__main__":

@@ -6,14 +6,22 @@ usage: test_page.py ENGINE PAGE.html [unittest options]    (ENGINE: chromium, we
 import sys
 import unittest
 
-from page_session import DRILLS, PageSession
+import http.server
+import pathlib
+import threading
+
+import engines
+from page_session import PageSession
 
 ENGINE, PAGE = None, None
+# A page that logs an error, asks a server for a picture and has its policy block another.
+ERRING_PAGE = pathlib.Path(__file__).with_name("erring_page.html")
 YELLOW, LIME, BLACK = "#ffff00", "#00ff00", "#000000"  # question, answer and screen colours at start
 
 # Controls of an open dialog whose caption is not whole inside them, as [control, caption, why]: text
-# touching a button's frame or a group's frame (a pixel clear of it inside), past a box that clips it,
-# or past the dialog; and a dialog that scrolls its content or shows a scroll bar.
+# touching a button's frame or a group's frame (a pixel clear of it inside), past its own box (a
+# label, a radio item, a check box, a note, a panel), or past the dialog; and a dialog that scrolls
+# its content or shows a scroll bar.
 CAPTIONS_OUTSIDE = """
 const d = document.getElementById(arguments[0]);
 const bad = [];
@@ -35,16 +43,18 @@ const inner = (el) => {
   const left = r.left + el.clientLeft, top = r.top + el.clientTop;
   return {left, top, right: left + el.clientWidth, bottom: top + el.clientHeight};
 };
-const name = (el) => el.dataset.name || el.textContent.trim();
-// Across, the text's advance box; up and down, its font box, which may pass a tight line by a pixel or two.
+const name = (el) => el.dataset.name || el.dataset.box || el.textContent.trim();
+// Across, the text's advance box (a label's or item's box is whole pixels, so its text may pass it by
+// less than half of one); up and down, its font box, which may pass a tight line by a pixel or two.
 const outside = (t, b, clear) => t.left < b.left + clear - 0.01 || t.right > b.right - clear + 0.01
   || t.top < b.top - 2 || t.bottom > b.bottom + 2;
 const client = d.querySelector('.client') || d;
-for (const el of d.querySelectorAll('button, legend, label, .note, .big, .title, .bevel')) {
+for (const el of d.querySelectorAll('button, legend, label, span.label, .note, .title, .bevel')) {
   const t = textRect(el);
   if (!t) continue;
   const group = el.closest('fieldset.group');
   const [within, clear, why] = el.matches('button') ? [inner(el), 1, 'touches its frame']
+    : el.matches('label, span.label') ? [el.getBoundingClientRect(), -0.5, 'past its box']
     : el.matches('.note, .bevel') ? [el.getBoundingClientRect(), 0, 'past its box']
     : group ? [inner(group), 2, 'touches the frame of ' + name(group)]
     : el.matches('.title') ? [d.getBoundingClientRect(), 0, 'past the dialog']
@@ -112,8 +122,8 @@ class PageTest(unittest.TestCase):
     def tearDown(self):
         self.assertEqual(self.s.console_errors(), [])
 
-    def run_addition(self, count):
-        s = self.s
+    def run_addition(self, count, s=None):
+        s = s or self.s
         s.open_from_menu("frmP2Option")
         s.type_into('#frmP2Option [data-name="edtQuestNum"]', count)
         s.click('#frmP2Option [data-name="BitBtn1"]')
@@ -125,9 +135,14 @@ class PageTest(unittest.TestCase):
         self.assertEqual(s.state()["CardKind"], 0)
         self.assertEqual(s.js("return document.title"), "ナンバリオ Ver.1.4")
         self.assertEqual(s.colour_counts(BLACK), [0], "no card before a drill runs")
-        for dialog, kind, caption in DRILLS:
+        # The face in both weights the page writes in, loaded by the time the page said it was ready.
+        at_ready = s.at_ready()
+        self.assertTrue(at_ready and at_ready["faces"] and all(f == "loaded" for f in at_ready["faces"]),
+                        f"the face at ready: {at_ready}")
+        self.assertEqual((at_ready["bold"], at_ready["regular"]), (True, True), "a weight not loaded at ready")
+        for dialog, kind, caption in s.drills():
             with self.subTest(dialog=dialog):
-                s.open_from_menu(dialog)
+                s.open_from_menu(dialog, by_mouse=True)
                 self.assertEqual(s.text(f"#{dialog} .title"), caption)
                 radios = s.js("return document.querySelectorAll('#' + arguments[0] + ' [data-name=rgQuestOp] input').length",
                               dialog)
@@ -201,7 +216,7 @@ class PageTest(unittest.TestCase):
         s.keys("Enter", "Enter", "Enter", "Enter")
         s.wait_state(QuestIndex=3, AnswerShown=0)
         focus_kinds = set()
-        for dialog, kind, _ in DRILLS:
+        for dialog, kind, _ in s.drills():
             with self.subTest(dialog=dialog):
                 # The close box and Esc where the dialog put the focus: Cancel, and the deck stays.
                 before = s.state()
@@ -297,31 +312,44 @@ class PageTest(unittest.TestCase):
     def test_resize_and_a_pixel_ratio_change_alone_redraw_at_the_new_scale(self):
         s = self.s
         self.run_addition("3")
-        def backing():  # the canvas's backing size, its CSS size and the ratio
-            return s.js("const c = document.getElementById('card'); const r = c.getBoundingClientRect();"
-                        "return [c.width, c.height, r.width, r.height, devicePixelRatio];")
-        def follows(ratio):
-            w, h, cw, ch, dpr = backing()
+        def backing(on=s):  # the canvas's backing size, its CSS size and the ratio
+            return on.js("const c = document.getElementById('card'); const r = c.getBoundingClientRect();"
+                         "return [c.width, c.height, r.width, r.height, devicePixelRatio];")
+        def follows(ratio, on=s):
+            w, h, cw, ch, dpr = backing(on)
             return dpr == ratio and abs(w - cw * ratio) <= 1 and abs(h - ch * ratio) <= 1
+        def drawn_at(ratio, on=s):
+            on.wait(lambda: backing(on)[4] == ratio, message=f"the page never saw the pixel ratio {ratio}")
+            on.wait(lambda: follows(ratio, on), message=f"the card's backing size did not follow the ratio {ratio}")
+            w, h, cw, ch, _ = backing(on)
+            self.assertEqual([cw, ch], css, "the CSS size changed with the ratio")
+            self.assertAlmostEqual(on.state()["ScaleRate"], min(w / 775, h / 484), places=5)
+            self.assertGreater(on.colour_counts(YELLOW)[0], 0, f"no question drawn at the ratio {ratio}")
         start_ratio = backing()[4]
         scale = s.state()["ScaleRate"]
         s.set_viewport(700, 500)
         s.wait(lambda: backing()[2] < 1000 and follows(start_ratio), message="the card did not follow the smaller viewport")
         self.assertLess(s.state()["ScaleRate"], scale)
         self.assertGreater(s.colour_counts(YELLOW)[0], 0)
-        # The ratio alone, at the same CSS size: as a window dragged onto a projector.
+        # The ratio alone, at the same CSS size: as a window dragged onto a projector. The page's look once
+        # a second is stopped, so the engine's own report of the new ratio must refit the card; Chromium's
+        # emulated ratio fires no report (neither the resolution query nor a device-pixel resize), so
+        # there the look refits it. WebKitGTK reads its ratio (GDK_SCALE) once, when it starts: there a
+        # browser started at the ratio opens the page, and the live change is skipped.
         css = backing()[2:4]
+        if s.engine != "chromium":
+            s.js("const last = setTimeout(() => {}); for (let id = 1; id <= last; id++) clearInterval(id);")
         try:
             for ratio in (2, 1.5):
                 with self.subTest(ratio=ratio):
-                    if not s.set_pixel_ratio(ratio):  # the engine started anew at that ratio
-                        self.run_addition("3")
-                    s.wait(lambda: backing()[4] == ratio, message=f"the page never saw the pixel ratio {ratio}")
-                    s.wait(lambda: follows(ratio), message=f"the card's backing size did not follow the ratio {ratio}")
-                    w, h, cw, ch, _ = backing()
-                    self.assertEqual([cw, ch], css, "the CSS size changed with the ratio")
-                    self.assertAlmostEqual(s.state()["ScaleRate"], min(w / 775, h / 484), places=5)
-                    self.assertGreater(s.colour_counts(YELLOW)[0], 0, f"no question drawn at the ratio {ratio}")
+                    if s.engine == "webkit" and ratio == int(ratio):
+                        with engines.launch("webkit", 700, 500, pixel_ratio=ratio) as other:
+                            started = PageSession("webkit", PAGE, 700, 500, browser=other)
+                            started.load()
+                            self.run_addition("3", started)
+                            drawn_at(ratio, started)
+                    s.set_pixel_ratio(ratio)  # skips where the engine cannot change it live
+                    drawn_at(ratio)
         finally:
             s.set_pixel_ratio(1)
             s.set_viewport(1000, 700)
@@ -380,19 +408,19 @@ class PageTest(unittest.TestCase):
                 s.js("return 0")  # a round trip, so a wrong step would have landed by now
                 self.assertEqual((s.state()["QuestIndex"], s.state()["AnswerShown"]), (index, answer))
 
-    def test_menus_by_mouse(self):
+    def test_a_click_opens_a_menu_another_switches_it_and_the_card_or_esc_closes_it(self):
         s = self.s
         if s.engine == "webkit":
             self.skipTest("in a whole run, WebKitGTK's driver stops delivering presses on the menu bar after the "
-                          "first (the cause is not found); this runs in Chromium and Firefox, and every test here "
-                          "opens its dialogs through the menus by mouse in WebKit too")
+                          "first (the cause is not found); this runs in Chromium and Firefox, and the drill test "
+                          "opens every dialog through the menus by mouse in WebKit too")
         shown = lambda: s.js("return [...document.querySelectorAll('#menubar .popup:not([hidden])')]"
                              ".map((p) => p.getAttribute('aria-label'));")
         s.js("window.pressed = []; document.addEventListener('pointerdown', (e) => pressed.push("
              "[e.target.id || e.target.tagName, e.clientX, e.clientY, e.button, e.pointerType]), true);")
         def menus(*expected):
             s.wait(lambda: shown() == list(expected),
-                   message=f"the menus shown are {shown()}, not {list(expected)}; presses {s.js('return pressed')}")
+                   message=lambda: f"the menus shown are {shown()}, not {list(expected)}; presses {s.js('return pressed')}")
         # Mouse: a click opens a menu, moving to the other one and clicking keeps that open,
         # a press on the card only closes the menu.
         s.click("#FileMenu")
@@ -413,7 +441,7 @@ class PageTest(unittest.TestCase):
         menus()
         self.assertEqual(s.state()["CardKind"], 0)
 
-    def test_menus_by_keyboard(self):
+    def test_alt_keys_and_arrows_reach_a_menu_entry_and_enter_runs_it(self):
         s = self.s
         active = lambda: s.js("const e = document.activeElement;"
                               "return e.dataset.name || e.id || e.textContent.trim();")
@@ -442,48 +470,57 @@ class PageTest(unittest.TestCase):
         s.keys("Enter")
         s.wait(lambda: not s.is_open("OkDlg"))
 
-    def test_dialog_tab_order_focus_and_kept_choices(self):
+    def test_every_dialog_as_described_captions_inside_and_tab_round_its_stops(self):
+        """Each window opened once: its controls at their boxes (in Chromium, where caption widths are held
+        to the description), every caption whole inside its control and no scrolling, and Tab from the
+        first focus round the stops the description gives, wrapping inside the dialog (a radio group is
+        one stop); Shift+Tab goes back."""
         s = self.s
-        colours = ["btnMColor", "btnBColor", "btnKColor"]
-        # The first focus, and the stops Tab visits in order, round to the first; a radio group is one stop.
-        tab_orders = {
-            "frmNumOption": ("BitBtn1", ["btnMColor", "btnBColor", "Button1", "BitBtn1", "BitBtn2", "rgQuestOp",
-                                         "rgRandom"]),
-            "frmWhatOption": ("BitBtn1", colours + ["BitBtn1", "BitBtn2", "rgQuestOp", "rgRandom"]),
-            "frmP2Option": ("edtQuestNum", ["edtQuestNum"] + colours + ["BitBtn1", "BitBtn2", "rgQuestOp"]),
-            "frmM2Option": ("edtQuestNum", ["edtQuestNum"] + colours + ["BitBtn1", "BitBtn2", "rgQuestOp"]),
-            "frm3Option": ("rgQuestOp", ["rgQuestOp", "edtQuestNum", "BitBtn1", "BitBtn2"] + colours),
-            "frmClockOption": ("edtQuestNum", ["edtQuestNum", "btnLHColor", "btnSHColor", "btnMojiColor", "btnClkColor",
-                                               "btnSColor", "Button1", "Button2", "rgQuestOp", "BitBtn1", "BitBtn2"]),
-            "frm99Option": ("BitBtn1", colours + ["rgRandom", "BitBtn1", "BitBtn2"]
-                            + [f"cb{r}" for r in (1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 10)] + ["cbJ10", "cbJ0"]),
-            "frmW99Option": ("BitBtn1", colours + ["rgRandom", "BitBtn1", "BitBtn2"] + [f"cb{r}" for r in range(1, 11)]
-                             + ["cbJ10", "cbJ0"]),
-        }
-        focused = lambda: s.js("""
-const e = document.activeElement;
-if (e.dataset.row !== undefined) return 'cb' + e.dataset.row;
-if (e.type === 'radio') return e.closest('[data-name]').dataset.name;
-return e.dataset.name;""")
-        for dialog, (first, order) in tab_orders.items():
-            with self.subTest(dialog=dialog):
-                s.open_from_menu(dialog)
-                # Tab goes round the dialog's own stops and wraps, never out to the page; Shift+Tab goes back.
-                at = order.index(first)
-                seen = [focused()]
-                for _ in order:
-                    s.keys("Tab")
-                    seen.append(focused())
-                self.assertEqual(seen, order[at:] + order[:at + 1])
-                s.keys("Shift+Tab")
-                self.assertEqual(focused(), order[at - 1], "Shift+Tab did not go back round")
-                s.keys("Escape")
-                s.wait(lambda: not s.is_open(dialog))
-        # Choices and the focus stay as left; the clock's count label follows its pattern.
+        forms = s.forms()
+        self.assertEqual(len(forms), 9)
+        captions = {}
+        for form in forms:
+            name = form["name"]
+            with self.subTest(form=name):
+                if form["kind"] > 0:
+                    s.open_from_menu(name)
+                else:
+                    s.keys("Alt+h", "Enter")
+                    s.wait(lambda: s.is_open(name), message=f"{name} did not open from its menu entry")
+                try:
+                    captions[name] = s.js(CAPTIONS_OUTSIDE, name)
+                    if s.engine == "chromium":
+                        live = s.js(LIVE_CONTROLS, name)
+                        self.assertEqual(live["client"], [form["width"], form["height"]], "client size")
+                        within = {"": (0, 0)}
+                        for c in form["controls"]:
+                            ox, oy = within[c["parent"]]
+                            box = c["box"]
+                            within[c["name"]] = (ox + box["x"], oy + box["y"])
+                            want = [ox + box["x"], oy + box["y"], box["w"], box["h"]]
+                            self.assertEqual(live["boxes"].get(c["name"]), want, f"box of {c['name']}")
+                        self.assertEqual(live["overflowing"], [], "captions running past their controls")
+                    order, first = form["tabOrder"], form["firstFocus"]
+                    at = order.index(first)
+                    seen = [s.js(FOCUSED_STOP)]
+                    for _ in order:
+                        s.keys("Tab")
+                        seen.append(s.js(FOCUSED_STOP))
+                    self.assertEqual(seen, order[at:] + order[:at + 1], "Tab order from the first focus, round")
+                    s.keys("Shift+Tab")
+                    self.assertEqual(s.js(FOCUSED_STOP), order[at - 1], "Shift+Tab did not go back round")
+                finally:
+                    s.keys("Escape")
+                    s.wait(lambda: not s.is_open(name), message=f"Esc did not close {name}")
+        self.maxDiff = None
+        self.assertEqual({d: bad for d, bad in captions.items() if bad}, {}, "captions not whole inside their controls")
+
+    def test_clock_dialog_keeps_its_pattern_and_focus_and_its_count_label_follows_the_pattern(self):
+        s = self.s
         s.open_from_menu("frmClockOption")
         s.click('#frmClockOption [data-name=rgQuestOp] input[value="3"]')
         label = s.text('#frmClockOption [data-name="lbQuestNum"]')
-        self.assertNotEqual(label, "（12問中）")
+        self.assertNotEqual(label, s.js("return numbarioApp.countLabel(6, 0)"))
         self.assertEqual(label, s.js("return numbarioApp.countLabel(6, 3)"))
         s.keys("Escape")
         s.open_from_menu("frmClockOption")
@@ -493,68 +530,12 @@ return e.dataset.name;""")
         s.wait(lambda: not s.is_open("frmClockOption"), message="Enter did not close the clock dialog")
         self.assertEqual(s.wait_state(CardKind=6, QuestIndex=1)["AnswerShown"], 0)
 
-    def test_every_caption_lies_whole_inside_its_control_and_no_dialog_scrolls(self):
-        s = self.s
-        found = {}
-        for dialog in [d for d, _, _ in DRILLS] + ["OkDlg"]:
-            if dialog == "OkDlg":
-                s.keys("Alt+h", "Enter")
-                s.wait(lambda: s.is_open("OkDlg"), message="the version box did not open")
-            else:
-                s.open_from_menu(dialog)
-            found[dialog] = s.js(CAPTIONS_OUTSIDE, dialog)
-            s.keys("Escape")
-            s.wait(lambda: not s.is_open(dialog), message=f"Esc did not close {dialog}")
-        self.maxDiff = None
-        self.assertEqual({d: bad for d, bad in found.items() if bad}, {})
-
-    def test_every_dialog_shows_the_controls_its_description_gives(self):
-        """Each control at its box, each caption whole inside its control, Tab in the described order."""
-        s = self.s
-        if s.engine != "chromium":
-            raise unittest.SkipTest("caption widths are held to the description in Chromium")
-        forms = s.js("return numbarioPage.description.forms")
-        self.assertEqual(len(forms), 9)
-        for form in forms:
-            with self.subTest(form=form["name"]):
-                name = form["name"]
-                if form["kind"] > 0:
-                    s.open_from_menu(name)
-                else:
-                    s.click("#Help1")
-                    s.click(f'[data-dialog="{name}"]')
-                    s.wait(lambda: s.is_open(name), message=f"{name} did not open from its menu entry")
-                live = s.js(LIVE_CONTROLS, name)
-                self.assertEqual(live["client"], [form["width"], form["height"]], "client size")
-                within = {"": (0, 0)}
-                for c in form["controls"]:
-                    ox, oy = within[c["parent"]]
-                    box = c["box"]
-                    within[c["name"]] = (ox + box["x"], oy + box["y"])
-                    want = [ox + box["x"], oy + box["y"], box["w"], box["h"]]
-                    self.assertEqual(live["boxes"].get(c["name"]), want, f"box of {c['name']}")
-                self.assertEqual(live["overflowing"], [], "captions running past their controls")
-                order, first = form["tabOrder"], form["firstFocus"]
-                at = order.index(first)
-                seen = [s.js(FOCUSED_STOP)]
-                for _ in order:
-                    s.keys("Tab")
-                    seen.append(s.js(FOCUSED_STOP))
-                self.assertEqual(seen, order[at:] + order[:at + 1], "Tab order from the first focus, round")
-                s.keys("Escape")
-                s.wait(lambda: not s.is_open(name), message=f"Esc did not close {name}")
-
-    def test_nothing_is_requested_or_stored(self):
+    def test_the_page_fetches_nothing_is_blocked_in_nothing_and_stores_nothing(self):
         s = self.s
         s.load()
-        loaded = s.requests()  # None where the engine cannot tell
-        if loaded is not None:
-            self.assertEqual({u for u in loaded if not u.startswith("data:")} - {s.url}, set())
-        # Whatever the engine: the page's own record of what it fetched, and what its policy blocked.
-        s.js("window.blocked = []; document.addEventListener('securitypolicyviolation', (e) => blocked.push(e.blockedURI));")
-        fetched = lambda: s.js("return performance.getEntriesByType('resource').map((e) => e.name)"
-                               ".filter((u) => !u.startsWith('data:'))")
-        self.assertEqual(fetched(), [])
+        # From the first script on: what the engine saw asked for, the page's own record of resources
+        # fetched, and what its policy blocked. Pictures written into the page (data: URLs) are all it reads.
+        self.assertEqual(s.requested(), [], "requested while loading")
         s.open_from_menu("frmP2Option")
         s.type_into('#frmP2Option [data-name="edtQuestNum"]', "x")
         s.keys("Enter")
@@ -569,18 +550,41 @@ return e.dataset.name;""")
         s.wait(lambda: s.is_open("OkDlg"), message="the version box did not open")
         s.keys("Enter")
         s.wait(lambda: not s.is_open("OkDlg"), message="the version box did not close")
-        # Pictures written into the page itself (data: URLs) are all it reads.
-        self.assertEqual(fetched(), [])
-        self.assertEqual(s.js("return blocked"), [])
-        later = s.requests()
-        if later is not None:
-            self.assertEqual([u for u in later if not u.startswith("data:")], [])
+        self.assertEqual(s.requested(), [], "requested in use")
+        self.assertEqual(s.blocked(), [])
         stored = s.js_async("""
 const done = arguments[arguments.length - 1];
 const databases = indexedDB.databases ? indexedDB.databases() : Promise.resolve([]);
 databases.then((dbs) => done([document.cookie, localStorage.length, sessionStorage.length, dbs.length]),
                (e) => done(String(e)));""")
         self.assertEqual(stored, ["", 0, 0, 0])
+
+    def test_the_checks_for_errors_requests_and_blocks_each_see_a_page_that_does_it(self):
+        s = self.s
+        asked = []
+
+        class Picture(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                asked.append(self.path)
+                self.send_response(404)
+                self.end_headers()
+
+            def log_message(self, *args):
+                pass
+
+        server = http.server.HTTPServer(("127.0.0.1", 0), Picture)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        try:
+            s.load(f"{ERRING_PAGE.as_uri()}?port={server.server_address[1]}")
+            s.wait(lambda: asked and s.js("return [...document.images].every((i) => i.complete)"),
+                   message="the erring page's picture was never asked for")
+            self.assertTrue(any("an error while loading" in e for e in s.console_errors()), "the error went unseen")
+            self.assertTrue([u for u in s.requested() if u.endswith("/erring-picture.gif")], "the request went unseen")
+            self.assertTrue(s.blocked(), "the blocked picture went unseen")
+            s.console_errors()  # what this page logged is no fault of the test
+        finally:
+            server.shutdown()
+            server.server_close()
 
 if __name__ == "__main__":
     if len(sys.argv) < 3 or sys.argv[1] not in ("chromium", "webkit", "firefox"):

@@ -119,8 +119,6 @@ class BadInputTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() { SetupDialog::setErrorBox({}); }
-
   void countField_data() {
     QTest::addColumn<int>("dialog");
     QTest::addColumn<int>("pattern");
@@ -149,7 +147,7 @@ class BadInputTest : public QObject {
     Fixture f(dialog);
     const DrillState before = f.state;
     QStringList errors;
-    SetupDialog::setErrorBox([&errors](QWidget*, const QString& message) { errors << message; });
+    f.dialog->setErrorBox([&errors](QWidget*, const QString& message) { errors << message; });
     f.dialog->show();
     f.patterns->button(pattern)->click();
     f.field->clear();

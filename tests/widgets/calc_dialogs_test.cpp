@@ -77,11 +77,6 @@ class CalcDialogsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() {
-    SetupDialog::setColorChooser({});
-    SetupDialog::setErrorBox({});
-  }
-
   // "+26" and " 7" are integers that a write-back would replace, so they show whether one happened.
   void okCapsTheCountAndStartsTheRun_data() {
     QTest::addColumn<int>("which");
@@ -139,7 +134,7 @@ class CalcDialogsTest : public QObject {
     Fixture f;
     const std::vector<TQuest> before = Deck(f.state);
     QStringList shown;
-    SetupDialog::setErrorBox([&](QWidget*, const QString& message) { shown << message; });
+    f.dialog(which).setErrorBox([&](QWidget*, const QString& message) { shown << message; });
     f.runOk(which, 1, count);
     QCOMPARE(shown, QStringList{QStringLiteral("'%1' は整数ではありません.").arg(count)});
     QVERIFY(Deck(f.state) == before);
@@ -162,8 +157,8 @@ class CalcDialogsTest : public QObject {
   void choicesStayForTheNextOpening() {
     QFETCH(int, which);
     Fixture f;
-    SetupDialog::setColorChooser([](QWidget*, TColor) { return std::optional<TColor>(0x00336699u); });
     CalcDialog& d = f.dialog(which);
+    d.setColorChooser([](QWidget*, TColor) { return std::optional<TColor>(0x00336699u); });
     const int last = d.rgQuestOp->count() - 1;
     d.show();
     d.rgQuestOp->setItemIndex(last);
@@ -200,8 +195,8 @@ class CalcDialogsTest : public QObject {
     Fixture f;
     const DrillState defaults = f.state;
     std::optional<TColor> answer;
-    SetupDialog::setColorChooser([&](QWidget*, TColor) { return answer; });
     CalcDialog& d = f.dialog(which);
+    d.setColorChooser([&](QWidget*, TColor) { return answer; });
     d.show();
     auto press = [&] {
       if (handler == "K") d.btnKColorClick();

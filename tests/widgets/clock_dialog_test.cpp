@@ -35,72 +35,30 @@ class ClockDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() {
-    SetupDialog::setColorChooser({});
-    SetupDialog::setErrorBox({});
-  }
-
+  // Every control where the description puts it (its texts and items are held to the description
+  // with every window's); the labels keep their designed place, sized to hold their text, and OK
+  // gives way on its left to the widest count label.
   void controlsInPlace() {
     Fixture f;
-    QCOMPARE(f.dialog.windowTitle(), QStringLiteral("時計の設定"));
-    QCOMPARE(f.dialog.size(), QSize(361, 315));
-    struct Row {
-      const char* name;
-      QRect place;
-      const char* text;  // caption, label or field text
-    };
-    const Row rows[] = {
-        {"rgColorOp", QRect(16, 16, 137, 249), "色の設定"},
-        {"btnLHColor", QRect(16, 24, 81, 25), "長針の色"},
-        {"lhShape", QRect(104, 24, 25, 25), nullptr},
-        {"btnSHColor", QRect(16, 56, 81, 25), "短針の色"},
-        {"shShape", QRect(104, 56, 25, 25), nullptr},
-        {"btnMojiColor", QRect(16, 88, 81, 25), "文字の色"},
-        {"mojiShape", QRect(104, 88, 25, 25), nullptr},
-        {"Button1", QRect(16, 120, 81, 25), "時計枠の色"},
-        {"wakuShape", QRect(104, 120, 25, 25), nullptr},
-        {"btnClkColor", QRect(16, 152, 81, 25), "時計板の色"},
-        {"brdShape", QRect(104, 152, 25, 25), nullptr},
-        {"btnSColor", QRect(16, 184, 81, 25), "ｽｸﾘｰﾝの色"},
-        {"srnShape", QRect(104, 184, 25, 25), nullptr},
-        {"Button2", QRect(16, 216, 75, 25), "答えの色"},
-        {"ansShape", QRect(104, 216, 25, 25), nullptr},
-        {"Label1", QRect(176, 24, 161, 60),
-         "問題数の上限は、問題の中身によって変わります。出題数は最大40問となっています。"},
-        {"rgQuestOp", QRect(176, 96, 161, 169), "問題の設定"},
-        {"Label2", QRect(9, 282, 51, 17), "出題数"},
-        {"edtQuestNum", QRect(64, 280, 25, 23), "10"},
-        {"lbQuestNum", QRect(93, 282, 70, 17), "（12問中）"},
-        {"BitBtn1", QRect(164, 280, 85, 25), "OK"},
-        {"BitBtn2", QRect(256, 280, 97, 25), "キャンセル"},
-    };
-    for (const Row& row : rows) {
-      auto* w = f.dialog.findChild<QWidget*>(QString::fromUtf8(row.name));
-      QVERIFY2(w, row.name);
-      const QString name = QString::fromUtf8(row.name);
-      if (name == "Label1" || name == "Label2" || name == "lbQuestNum") {
-        // Labels keep their designed place and are sized to hold their text.
-        QCOMPARE(w->pos(), row.place.topLeft());
-        QVERIFY2(w->width() >= row.place.width() && w->height() >= row.place.height(), row.name);
-      } else if (name == "BitBtn1") {
-        // OK gives way on its left to the widest count label.
-        QCOMPARE(w->geometry().bottomRight(), row.place.bottomRight());
-        QCOMPARE(w->x(), std::max(row.place.x(), f.dialog.lbQuestNum->geometry().right() + 5));
+    const FormDesc* form = FormNamed("frmClockOption");
+    QVERIFY(form);
+    QCOMPARE(f.dialog.size(), QSize(form->clientWidth, form->clientHeight));
+    for (const ControlDesc& c : form->controls) {
+      const QString name = QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size()));
+      auto* w = f.dialog.findChild<QWidget*>(name);
+      QVERIFY2(w, qPrintable(name));
+      const QRect place(c.box.x, c.box.y, c.box.w, c.box.h);
+      if (c.kind == ControlKind::Label || c.kind == ControlKind::Note) {
+        QCOMPARE(w->pos(), place.topLeft());
+        QVERIFY2(w->width() >= place.width() && w->height() >= place.height(), qPrintable(name));
+      } else if (name == QLatin1String("BitBtn1")) {
+        QCOMPARE(w->geometry().bottomRight(), place.bottomRight());
+        QCOMPARE(w->x(), std::max(place.x(), f.dialog.lbQuestNum->geometry().right() + 5));
       } else {
-        QCOMPARE(w->geometry(), row.place);
+        QCOMPARE(w->geometry(), place);
       }
-      if (!row.text) continue;
-      QString text;
-      if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
-      if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
-      if (auto* g = qobject_cast<QGroupBox*>(w)) text = g->title();
-      if (auto* e = qobject_cast<QLineEdit*>(w)) text = e->text();
-      QCOMPARE(text, QString::fromUtf8(row.text));
     }
     QCOMPARE(f.dialog.edtQuestNum->maxLength(), 3);
-    const QStringList items{"何時", "何時半", "何時何分(10分単位)", "何時何分（５分単位）", "何時何分(全て)"};
-    QCOMPARE(f.dialog.rgQuestOp->count(), static_cast<int>(items.size()));
-    for (int i = 0; i < items.size(); ++i) QCOMPARE(f.dialog.rgQuestOp->button(i)->text(), items[i]);
     QCOMPARE(f.dialog.rgQuestOp->itemIndex(), 0);
   }
 
@@ -204,7 +162,7 @@ class ClockDialogTest : public QObject {
   void notAnIntegerLeavesTheRunAlone() {
     Fixture f;
     QStringList shown;
-    SetupDialog::setErrorBox([&](QWidget*, const QString& message) { shown << message; });
+    f.dialog.setErrorBox([&](QWidget*, const QString& message) { shown << message; });
     f.dialog.show();
     f.dialog.edtQuestNum->setText("1a");
     f.dialog.BitBtn1->click();

@@ -13,6 +13,7 @@
 #include "dialogs/F99Option.h"
 #include "dialogs/FP2Option.h"
 #include "support/scripted_random.h"
+#include "support/shown_window.h"
 
 using namespace numbario;
 
@@ -126,13 +127,10 @@ class MainWindowTest : public QObject {
   }
 
   void f11TogglesFullScreenAndKeepsTheDrill() {
-    DrillState s;
-    testing::ScriptedRandom rnd;
-    TForm1 form(s, rnd);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    s.QuestNum = 3;
-    StartRun(s, kAddKind);
+    testing::AdditionWindow teacher(false);
+    QVERIFY(teacher.shown);
+    DrillState& s = teacher.state;
+    TForm1& form = teacher.form;
     s.QuestIndex = 2;
     s.AnswerShown = 1;
     QTest::keyClick(&form, Qt::Key_F11);
@@ -188,13 +186,10 @@ class MainWindowTest : public QObject {
   void onlyAClickOnAWindowInUseSteps() {
     QFETCH(int, route);
     QFETCH(bool, firstSteps);
-    DrillState s;
-    testing::ScriptedRandom rnd;
-    TForm1 form(s, rnd);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    s.QuestNum = 3;
-    StartRun(s, kAddKind);
+    testing::AdditionWindow teacher(true);
+    QVERIFY(teacher.shown);
+    DrillState& s = teacher.state;
+    TForm1& form = teacher.form;
     const QPoint here(200, 200);
     QTest::keyClick(&form, Qt::Key_A);  // the teacher has been using the window
     MoveOverCard(form, here);
@@ -249,13 +244,10 @@ class MainWindowTest : public QObject {
 
   // The click that closes an open menu only closes it.
   void aClickThatClosesAMenuDoesNotStep() {
-    DrillState s;
-    testing::ScriptedRandom rnd;
-    TForm1 form(s, rnd);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    s.QuestNum = 3;
-    StartRun(s, kAddKind);
+    testing::AdditionWindow teacher(true);
+    QVERIFY(teacher.shown);
+    DrillState& s = teacher.state;
+    TForm1& form = teacher.form;
     QTest::keyClick(&form, Qt::Key_A);
     form.FileMenu->popup(form.mapToGlobal(QPoint(20, 40)));
     QVERIFY(QTest::qWaitForWindowExposed(form.FileMenu));

@@ -5,6 +5,7 @@
 #include "dialogs/FNumOption.h"
 #include "dialogs/FWhatOption.h"
 #include "support/fake_card_window.h"
+#include "support/running_drills.h"
 
 using namespace numbario;
 
@@ -23,16 +24,7 @@ class ListRandom final : public RandomSource {
 
 // Both dialogs over a running subtraction drill shown on the answer of card 3.
 struct Fixture {
-  Fixture() {
-    SetColorDefaults(state);
-    state.CardKind = kSubKind;
-    state.QuestNum = 7;
-    state.QuestIndex = 3;
-    state.AnswerShown = 1;
-    state.QuestOp = 13;
-    state.RandomOrder = 1;
-    state.QuestOrder[1] = 99;
-    state.QuestList[1] = {8, 3, 0};
+  Fixture() : state(testing::SubtractionOnTheAnswerOfCard3(13)) {
     numbers = std::make_unique<TfrmNumOption>(DrillContext{state, rnd, window}, nullptr);
     what = std::make_unique<TfrmWhatOption>(DrillContext{state, rnd, window}, nullptr);
   }

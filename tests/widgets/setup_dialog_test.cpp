@@ -1,4 +1,4 @@
-// What every setup dialog shares, as tables over the eight: count, colours, Cancel, keys, tab order.
+// What every setup dialog shares, as tables: count (over the dialogs that have one), colours, Cancel, keys, tab order.
 #include <QtTest>
 #include <memory>
 
@@ -11,13 +11,15 @@
 #include "dialogs/FWhatOption.h"
 #include "dialogs/Fclock.h"
 #include "support/fake_card_window.h"
+#include "support/running_drills.h"
 #include "support/scripted_random.h"
 
 using namespace numbario;
 
 namespace {
 
-constexpr int kUncappedAddition = 11;  // "40+7のようなたし算"
+constexpr int kUncappedAddition = 11;    // "40+7のようなたし算"
+constexpr int kUncappedSubtraction = 2;  // a pattern of more than forty differences
 
 std::unique_ptr<SetupDialog> MakeDialog(int kind, DrillContext ctx) {
   switch (kind) {
@@ -34,16 +36,7 @@ std::unique_ptr<SetupDialog> MakeDialog(int kind, DrillContext ctx) {
 
 // One dialog over a running subtraction drill shown on the answer of card 3.
 struct Fixture {
-  explicit Fixture(int kind) {
-    SetColorDefaults(state);
-    state.CardKind = kSubKind;
-    state.QuestNum = 7;
-    state.QuestIndex = 3;
-    state.AnswerShown = 1;
-    state.QuestOp = 5;
-    state.RandomOrder = 1;
-    state.QuestOrder[1] = 99;
-    state.QuestList[1] = {8, 3, 0};
+  explicit Fixture(int kind) : state(testing::SubtractionOnTheAnswerOfCard3(5)) {
     dialog = MakeDialog(kind, DrillContext{state, rnd, window});
   }
   template <class T>
@@ -94,55 +87,67 @@ class SetupDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() {
-    SetupDialog::setColorChooser({});
-    SetupDialog::setErrorBox({});
-  }
-
-  // On the addition dialog with a pattern that has no cap of its own, so only the count rule shapes the deck.
+  // On the addition and subtraction dialogs with a pattern that has no cap of its own, so only the
+  // count rule shapes the deck.
   void countClampAndWriteBack_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("pattern");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("questNum");
     QTest::addColumn<QString>("after");
-    QTest::newRow("zero gives one") << "0" << 1 << "1";
-    QTest::newRow("negative gives one") << "-5" << 1 << "1";
-    QTest::newRow("above forty") << "41" << 40 << "40";
-    QTest::newRow("far above forty") << "999" << 40 << "40";
-    QTest::newRow("forty stays") << "40" << 40 << "40";
-    QTest::newRow("leading blank") << " 7" << 7 << " 7";
-    QTest::newRow("plus sign") << "+7" << 7 << "+7";
+    const struct {
+      const char* name;
+      int kind;
+      int pattern;
+    } dialogs[] = {{"addition", kAddKind, kUncappedAddition}, {"subtraction", kSubKind, kUncappedSubtraction}};
+    for (const auto& d : dialogs) {
+      QTest::addRow("%s: zero gives one", d.name) << d.kind << d.pattern << "0" << 1 << "1";
+      QTest::addRow("%s: negative gives one", d.name) << d.kind << d.pattern << "-5" << 1 << "1";
+      QTest::addRow("%s: above forty", d.name) << d.kind << d.pattern << "41" << 40 << "40";
+      QTest::addRow("%s: far above forty", d.name) << d.kind << d.pattern << "999" << 40 << "40";
+      QTest::addRow("%s: forty stays", d.name) << d.kind << d.pattern << "40" << 40 << "40";
+      QTest::addRow("%s: leading blank", d.name) << d.kind << d.pattern << " 7" << 7 << " 7";
+      QTest::addRow("%s: plus sign", d.name) << d.kind << d.pattern << "+7" << 7 << "+7";
+    }
   }
 
   void countClampAndWriteBack() {
+    QFETCH(int, kind);
+    QFETCH(int, pattern);
     QFETCH(QString, text);
     QFETCH(int, questNum);
     QFETCH(QString, after);
-    Fixture f(kAddKind);
+    Fixture f(kind);
     f.dialog->show();
-    f.find<RadioGroup>("rgQuestOp")->setItemIndex(kUncappedAddition);
+    f.find<RadioGroup>("rgQuestOp")->setItemIndex(pattern);
     f.field()->setText(text);
     f.dialog->BitBtn1->click();
     QCOMPARE(f.state.QuestNum, questNum);
     QCOMPARE(f.field()->text(), after);
-    QCOMPARE(f.state.CardKind, static_cast<int>(kAddKind));
+    QCOMPARE(f.state.CardKind, kind);
     QCOMPARE(std::make_pair(f.state.QuestIndex, f.state.AnswerShown), std::make_pair(1, 0));
     QVERIFY(!f.dialog->isVisible());
     QCOMPARE(f.window.paints, 1);
   }
 
+  // On every dialog with a count field.
   void notAnIntegerShowsTheErrorAndChangesNothing_data() {
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");
-    for (const char* t : {"", " ", "abc", "7 ", "+", "-", "+-1", "1e2", "0x1", "$1F", "１２"}) {
-      QTest::newRow(t[0] ? t : "empty") << QString::fromUtf8(t);
+    for (const int kind : {kAddKind, kSubKind, kThreeKind, kClockKind}) {
+      for (const char* t : {"", " ", "abc", "7 ", "+", "-", "+-1", "1e2", "0x1", "$1F", "１２"}) {
+        QTest::addRow("kind %d: %s", kind, t[0] ? t : "empty") << kind << QString::fromUtf8(t);
+      }
     }
   }
 
   void notAnIntegerShowsTheErrorAndChangesNothing() {
+    QFETCH(int, kind);
     QFETCH(QString, text);
-    Fixture f(kAddKind);
+    Fixture f(kind);
     const auto run = f.run();
     QStringList shown;
-    SetupDialog::setErrorBox([&](QWidget*, const QString& message) { shown << message; });
+    f.dialog->setErrorBox([&](QWidget*, const QString& message) { shown << message; });
     f.dialog->show();
     f.field()->setText(text);
     f.dialog->BitBtn1->click();
@@ -157,7 +162,7 @@ class SetupDialogTest : public QObject {
     Fixture f(kAddKind);
     QList<TColor> opened;
     QList<std::optional<TColor>> answers{0x00112233u, std::nullopt, 0x00445566u};
-    SetupDialog::setColorChooser([&](QWidget*, TColor initial) {
+    f.dialog->setColorChooser([&](QWidget*, TColor initial) {
       opened << initial;
       return answers.takeFirst();
     });
@@ -204,7 +209,7 @@ class SetupDialogTest : public QObject {
     QFETCH(int, colour);
     Fixture f(kind);
     std::optional<TColor> answer;
-    SetupDialog::setColorChooser([&](QWidget*, TColor) { return answer; });
+    f.dialog->setColorChooser([&](QWidget*, TColor) { return answer; });
     f.dialog->show();
     QList<TColor> expected = ColoursOf(f.state);
     auto* sw = f.find<ColorSwatch>(swatch);
@@ -229,7 +234,7 @@ class SetupDialogTest : public QObject {
 
   void aColourChosenInOneShowsInTheOthers() {
     Fixture three(kThreeKind);
-    SetupDialog::setColorChooser([](QWidget*, TColor) { return std::optional<TColor>(0x00102030u); });
+    three.dialog->setColorChooser([](QWidget*, TColor) { return std::optional<TColor>(0x00102030u); });
     three.dialog->show();
     three.find<QPushButton>("btnMColor")->click();
     three.dialog->BitBtn2->click();
@@ -285,7 +290,7 @@ class SetupDialogTest : public QObject {
     QFETCH(QString, elsewhere);
     Fixture f(kind);
     int chooserOpened = 0;
-    SetupDialog::setColorChooser([&](QWidget*, TColor) {
+    f.dialog->setColorChooser([&](QWidget*, TColor) {
       ++chooserOpened;
       return std::optional<TColor>();
     });

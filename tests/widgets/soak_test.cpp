@@ -291,19 +291,21 @@ class SoakTest : public QObject {
   void initTestCase() { g_previousHandler = qInstallMessageHandler(RecordWarnings); }
   void cleanupTestCase() {
     qInstallMessageHandler(g_previousHandler);
-    SetupDialog::setColorChooser({});
-    SetupDialog::setErrorBox({});
   }
 
-  void everyDrillThroughKeysAndResizes() {
+  void heapStaysFlatAndEveryRuleHoldsThroughEveryDrillKeysAndResizes() {
     DrillState state;
     SeededRandom drillRandom(7u);
     TForm1 form(state, drillRandom);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     Soak soak(form);
-    SetupDialog::setColorChooser([&soak](QWidget*, TColor) { return soak.chooserAnswer(); });
-    SetupDialog::setErrorBox([&soak](QWidget*, const QString&) { ++soak.errorsShown; });
+    for (SetupDialog* d : std::initializer_list<SetupDialog*>{
+             form.frmNumOption, form.frmWhatOption, form.frmP2Option, form.frmM2Option, form.frm3Option,
+             form.frmClockOption, form.frm99Option, form.frmW99Option}) {
+      d->setColorChooser([&soak](QWidget*, TColor) { return soak.chooserAnswer(); });
+      d->setErrorBox([&soak](QWidget*, const QString&) { ++soak.errorsShown; });
+    }
 
     std::vector<std::size_t> heapAfterCycle;
     for (int cycle = 0; cycle < kCycles; ++cycle) {
