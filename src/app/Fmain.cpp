@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "app/FOkDialog.h"
+#include "app/card_accessible.h"
 #include "app/app_icon.h"
 #include "dialogs/F3Option.h"
 #include "dialogs/F99Option.h"
@@ -26,6 +27,7 @@
 #include "dialogs/Fclock.h"
 #include "draw/faces.h"
 #include "draw/qpainter_canvas.h"
+#include "drills/card_speech.h"
 #include "forms/forms.h"
 
 namespace numbario {
@@ -46,7 +48,10 @@ TPaintBox::TPaintBox(const DrillState& state, CellFonts& fonts, QWidget* parent)
   setMouseTracking(true);  // a pointer moved over the card shows the window is in use
   // A card covers the whole surface, so Qt need not clear it first.
   setAttribute(Qt::WA_OpaquePaintEvent, IsDrawingKind(state_.CardKind));
+  InstallCardSurfaceAccessible();
 }
+
+std::string TPaintBox::spokenText() const { return CardSpeech(state_); }
 
 void TPaintBox::paintEvent(QPaintEvent*) {
   setAttribute(Qt::WA_OpaquePaintEvent, IsDrawingKind(state_.CardKind));
@@ -160,6 +165,7 @@ void TForm1::ExitMenuClick() { close(); }
 void TForm1::PaintBox1Paint() {
   SettleForDraw(state_, PaintBox1->width(), PaintBox1->height());
   PaintBox1->update();
+  AnnounceCard(PaintBox1);
 }
 
 void TForm1::FormKeyDown(int key) {
@@ -198,6 +204,14 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   PaintBox1->clicks().Used();
   if (event->key() == Qt::Key_F11 && !event->isAutoRepeat()) ToggleFullScreen();
   FormKeyDown(VirtualKeyOf(event->key()));
+}
+
+void TForm1::focusInEvent(QFocusEvent* event) {
+  QMainWindow::focusInEvent(event);
+  // After Qt has told assistive technology that the window has the focus.
+  QMetaObject::invokeMethod(this, [this] {
+    if (hasFocus()) FocusCardSurface(PaintBox1);
+  }, Qt::QueuedConnection);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

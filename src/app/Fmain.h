@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QWidget>
 #include <memory>
+#include <string>
 
 #include "app/click_gate.h"
 #include "dialogs/setup_dialog.h"
@@ -38,6 +39,9 @@ class TPaintBox : public QWidget {
 
   // Which clicks step: the main window tells it when it comes to the front and when it is used.
   ClickGate& clicks() { return clicks_; }
+
+  // What the card shown says, for assistive technology ("" while no card is shown).
+  std::string spokenText() const;
 
  signals:
   void resized();
@@ -98,6 +102,7 @@ class TForm1 : public QMainWindow, public CardWindow {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

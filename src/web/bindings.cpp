@@ -11,6 +11,7 @@
 
 #include "draw/faces.h"
 #include "draw/fit_text.h"
+#include "drills/card_speech.h"
 #include "drills/dialog_ok.h"
 #include "drills/drill_state.h"
 #include "drills/random_source.h"
@@ -300,6 +301,12 @@ class WebApp {
 
   void cancel() { redraw(); }
 
+  // What the card shown says ("" while no card is shown).
+  std::string speech() const { return CardSpeech(state_); }
+
+  // `listener` is called with what the card says after every key, every new deck and every Cancel.
+  void onCard(val listener) { cardListener_ = listener; }
+
   // For the tests: the drill state as the desktop names it.
   val state() const {
     val out = val::object();
@@ -329,6 +336,7 @@ class WebApp {
   void redraw() {
     SettleForDraw(state_, width_, height_);
     paint();
+    if (!cardListener_.isUndefined()) cardListener_(CardSpeech(state_));
   }
 
   DrillState state_;
@@ -337,6 +345,7 @@ class WebApp {
   WebLayerCache layers_;
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
+  val cardListener_ = val::undefined();
 };
 
 }  // namespace numbario
@@ -360,6 +369,8 @@ EMSCRIPTEN_BINDINGS(numbario) {
       .function("setColor", &WebApp::setColor)
       .function("ok", &WebApp::ok)
       .function("cancel", &WebApp::cancel)
+      .function("speech", &WebApp::speech)
+      .function("onCard", &WebApp::onCard)
       .function("state", &WebApp::state)
       .function("fitHeight", &WebApp::fitHeight)
       .function("versionText", &WebApp::versionText)

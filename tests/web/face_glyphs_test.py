@@ -33,7 +33,7 @@ for (const form of numbarioPage.description.forms) {
 }
 for (const e of numbarioPage.description.menu) texts.push(e.caption);
 app.delete();
-texts.push(...[...document.querySelectorAll('#menubar, #errorBox')].map((e) => e.textContent));
+texts.push(...[...document.querySelectorAll('#bar, #errorBox')].map((e) => e.textContent));
 return texts.filter((t) => t);
 """
 

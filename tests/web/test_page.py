@@ -359,7 +359,7 @@ class PageTest(unittest.TestCase):
         s.full_screen()
         self.run_addition("3")
         full = lambda: s.js("return [document.fullscreenElement !== null,"
-                            " getComputedStyle(document.getElementById('menubar')).display === 'none',"
+                            " getComputedStyle(document.getElementById('bar')).display === 'none',"
                             " document.getElementById('card').getBoundingClientRect().top]")
         self.assertEqual(full(), [False, False, 25])
         s.keys("F11")

@@ -17,7 +17,7 @@ import face_glyphs_test
 import fit_heights_test
 
 # unittest modules that read the engine and the page from their ENGINE and PAGE.
-MODULES = ["card_canvas_test", "test_page", "soak_test"]
+MODULES = ["card_canvas_test", "test_page", "a11y_test", "soak_test"]
 
 
 def main(argv):

@@ -1,5 +1,9 @@
-// The card: its canvas kept at the device pixels it covers, and what a mouse, a finger or a pen does on it.
-function cardView(app, keys, canvas) {
+// The card: its canvas kept at the device pixels it covers, what a mouse, a finger or a pen does on
+// it, and its words for screen readers.
+function cardView(app, keys, canvas, words) {
+  // A polite live region that follows every step; it is never focused, so the keys stay the card's.
+  app.onCard((text) => { words.textContent = text; });
+
   // The backing store covers the canvas's CSS box at the present pixel ratio.
   let fittedRatio = 0;
   function fit() {

@@ -37,7 +37,7 @@ async function startModule() {
   const app = new M.WebApp();
   const keys = { enter: M.keyEnter, escape: M.keyEscape };
 
-  const card = cardView(app, keys, document.getElementById('card'));
+  const card = cardView(app, keys, document.getElementById('card'), document.getElementById('cardWords'));
   const fullScreen = fullScreenControl(document.getElementById('fullScreen'), card.focus);
   // The windows as the module describes them; the dialogs' part is read when the first one opens.
   const description = {

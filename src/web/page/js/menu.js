@@ -45,8 +45,7 @@ function menuBar(menubar, entries, openDialog, focusCard) {
     wrap.append(button, popup);
     return wrap;
   }
-  const place = menubar.firstElementChild;
-  for (const e of entries.filter((t) => t.parent === '')) menubar.insertBefore(submenu(e, 'top', 'popup'), place);
+  for (const e of entries.filter((t) => t.parent === '')) menubar.append(submenu(e, 'top', 'popup'));
 
   const tops = [...menubar.querySelectorAll('.top')];
   const popupOf = (button) => button.nextElementSibling;

@@ -1,0 +1,106 @@
+// The card surface through QAccessible: its name follows the card, and every step tells a screen reader.
+// Qt hands events on only while a screen reader listens, which needs a bus; here they are recorded
+// where the card surface sends them.
+#include <QAccessible>
+#include <QtTest>
+#include <vector>
+
+#include "app/Fmain.h"
+#include "app/card_accessible.h"
+#include "support/scripted_random.h"
+
+using namespace numbario;
+
+namespace {
+
+struct Heard {
+  QObject* object;
+  QAccessible::Event type;
+  QString name;  // the name of the event's element when the event was sent
+};
+std::vector<Heard> heard;
+
+void Record(QAccessibleEvent* event) {
+  QAccessibleInterface* element = event->accessibleInterface();
+  heard.push_back({event->object(), event->type(), element ? element->text(QAccessible::Name) : QString()});
+}
+
+// The names the object had at its events of that type.
+QStringList Names(QObject* object, QAccessible::Event type) {
+  QStringList names;
+  for (const Heard& h : heard) {
+    if (h.object == object && h.type == type) names << h.name;
+  }
+  return names;
+}
+
+}  // namespace
+
+class CardAccessibleTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    SetCardEventSink(Record);
+  }
+
+  void nameFollowsEveryStepAndEachStepIsAnnounced() {
+    DrillState s;
+    testing::ScriptedRandom rnd;
+    TForm1 form(s, rnd);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QAccessibleInterface* card = QAccessible::queryAccessibleInterface(form.PaintBox1);
+    QVERIFY(card);
+    QCOMPARE(card->role(), QAccessible::Graphic);
+    QCOMPARE(card->text(QAccessible::Name), QStringLiteral("カード"));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    QVERIFY2(window->indexOfChild(card) >= 0, "the card surface is not in the window's tree");
+
+    // A deck of two additions, dealt as a dialog's OK deals it.
+    s.QuestList[1] = {8, 5, 0};
+    s.QuestList[2] = {3, 4, 0};
+    s.QuestNum = 2;
+    StartRun(s, kAddKind);
+    heard.clear();
+    form.PaintBox1Paint();
+    QCOMPARE(card->text(QAccessible::Name), QStringLiteral("8+5"));
+    QCOMPARE(Names(form.PaintBox1, QAccessible::NameChanged), QStringList{QStringLiteral("8+5")});
+
+    struct Step {
+      const char* name;
+      Qt::Key key;
+      const char* says;
+    };
+    const Step steps[] = {
+        {"Enter shows the answer", Qt::Key_Return, "13"},
+        {"Enter again the next question", Qt::Key_Return, "3+4"},
+        {"Esc steps back to the answer", Qt::Key_Escape, "13"},
+        {"Enter to the next question", Qt::Key_Return, "3+4"},
+        {"its answer", Qt::Key_Return, "7"},
+        {"the end card", Qt::Key_Return, "おわり"},
+        {"past the end stays on it", Qt::Key_Return, "おわり"},
+    };
+    for (const Step& step : steps) {
+      heard.clear();
+      QTest::keyClick(&form, step.key);
+      QCOMPARE(card->text(QAccessible::Name), QString::fromUtf8(step.says));
+      QVERIFY2(Names(form.PaintBox1, QAccessible::NameChanged) == QStringList{QString::fromUtf8(step.says)}, step.name);
+    }
+  }
+
+  void theWindowTakingTheKeysPutsTheReaderOnTheCard() {
+    DrillState s;
+    testing::ScriptedRandom rnd;
+    TForm1 form(s, rnd);
+    heard.clear();
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(Names(form.PaintBox1, QAccessible::Focus).size(), 1);
+    QVERIFY(QAccessible::queryAccessibleInterface(form.PaintBox1)->state().focused);
+  }
+};
+
+QTEST_MAIN(CardAccessibleTest)
+#include "card_accessible_test.moc"
