@@ -11,12 +11,24 @@ import engines
 _browsers = {}
 
 
+def end_shared_browser(engine):
+    """Ends the process's browser of the engine, if it has one; the next session starts another."""
+    browser = _browsers.pop(engine, None)
+    if browser is not None:
+        browser.quit()
+
+
+@atexit.register
+def _end_all():
+    for engine in list(_browsers):
+        end_shared_browser(engine)
+
+
 def shared_browser(engine, width=1000, height=700):
     """The process's browser of the engine, at ratio 1 and a width x height viewport."""
     browser = _browsers.get(engine)
     if browser is None:
         browser = _browsers[engine] = engines.launch(engine, width, height)
-        atexit.register(browser.quit)
         return browser
     if browser.ratio != 1:
         browser.set_pixel_ratio(1)

@@ -15,9 +15,15 @@ import unittest
 import engines
 import face_glyphs_test
 import fit_heights_test
+import page_session
 
 # unittest modules that read the engine and the page from their ENGINE and PAGE.
 MODULES = ["card_canvas_test", "test_page", "a11y_test", "soak_test"]
+# Modules that get a browser of their own in an engine. WebKitGTK's driver carries pointer and
+# modifier state from one page to the next that it cannot be told to forget: after test_page, the
+# live-region test's click on the card did not arrive, and after the live-region test's clicks,
+# test_page's Shift went astray. Each side passes in a browser of its own.
+OWN_BROWSER = {"webkit": {"a11y_test"}}
 
 
 def main(argv):
@@ -45,7 +51,12 @@ def main(argv):
         module = importlib.import_module(name)
         module.ENGINE, module.PAGE = engine, page
         suite = unittest.defaultTestLoader.loadTestsFromModule(module)
+        own = name in OWN_BROWSER.get(engine, ())
+        if own:
+            page_session.end_shared_browser(engine)
         timed(name, lambda: unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful())
+        if own:
+            page_session.end_shared_browser(engine)
     print("\n".join(times))
     if len(argv) == 4:
         with open(argv[3], "w", encoding="utf-8") as f:
