@@ -362,7 +362,9 @@ class SiteTest(unittest.TestCase):
         self.assertFalse(s.js(second_build), "the open app took files of the new version")
         self.assertIn("another app", self.worker_state(s)["caches"])
 
-        # The new version takes over at the next start at the latest, and the start after shows it.
+        # The app closed and started again: the new version takes over at that start at the latest,
+        # and the start after shows it.
+        s.browser.navigate("about:blank")
         self.visit(s)
         self.wait_worker(s, new, "the next start")
         self.visit(s)
