@@ -367,6 +367,7 @@ class SiteTest(unittest.TestCase):
         s.browser.navigate("about:blank")
         self.visit(s)
         self.wait_worker(s, new, "the next start")
+        self.assertIn("another app", self.worker_state(s)["caches"])
         self.visit(s)
         self.assertTrue(s.js(second_build))
         self.indicator(s, "ready", "the next start")
