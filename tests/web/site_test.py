@@ -12,6 +12,7 @@ import pathlib
 import re
 import shutil
 import socket
+import struct
 import subprocess
 import sys
 import tempfile
@@ -362,9 +363,12 @@ class SiteTest(unittest.TestCase):
         self.assertFalse(s.js(second_build), "the open app took files of the new version")
         self.assertIn("another app", self.worker_state(s)["caches"])
 
-        # The new version takes over at the next start at the latest, and the start after shows it.
+        # The app closed and started again: the new version takes over at that start at the latest,
+        # and the start after shows it.
+        s.browser.navigate("about:blank")
         self.visit(s)
         self.wait_worker(s, new, "the next start")
+        self.assertIn("another app", self.worker_state(s)["caches"])
         self.visit(s)
         self.assertTrue(s.js(second_build))
         self.indicator(s, "ready", "the next start")
@@ -465,7 +469,6 @@ def other_script(folder):
 
 
 def png_size(path):
-    import struct
     with open(path, "rb") as f:
         head = f.read(24)
     assert head[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG"

@@ -100,9 +100,6 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
-// A page that has all its files tells a waiting version it may take over: that page keeps what it
-// has, and the next start shows the new version. (Asked for every open page's state first, Chromium
-// was seen to leave the new version activating for good, and the next start hung on it.)
 // A page asks which version this is and whether every file of it is kept.
 async function status() {
   const cache = await caches.open(CACHE);
@@ -110,11 +107,15 @@ async function status() {
   return { version: VERSION, built: BUILT, complete: kept.every(Boolean) };
 }
 
+// A page that has all its files tells a waiting version it may take over: that page keeps what it
+// has, and the next start shows the new version. (Asked for every open page's state first, Chromium
+// was seen to leave the new version activating for good, and the next start hung on it.)
 self.addEventListener('message', (event) => {
   if (event.data === 'take-over') self.skipWaiting();
   else if (event.data === 'status' && event.ports[0]) {
     const port = event.ports[0];
-    event.waitUntil(status().then((s) => port.postMessage(s), () => port.postMessage({ version: VERSION, built: BUILT, complete: false })));
+    const failed = { version: VERSION, built: BUILT, complete: false };
+    event.waitUntil(status().then((s) => port.postMessage(s), () => port.postMessage(failed)));
   }
 });
 
