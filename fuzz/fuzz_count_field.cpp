@@ -31,7 +31,7 @@ struct Harness {
     dialogs[1] = std::make_unique<TfrmM2Option>(ctx, nullptr);
     dialogs[2] = std::make_unique<Tfrm3Option>(ctx, nullptr);
     dialogs[3] = std::make_unique<TfrmClockOption>(ctx, nullptr);
-    SetupDialog::setErrorBox([this](QWidget*, const QString& message) { errors << message; });
+    for (auto& dialog : dialogs) dialog->setErrorBox([this](QWidget*, const QString& message) { errors << message; });
   }
 
   DrillState state;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstddef>
+#include <initializer_list>
 #include <new>
 
 #include "dialogs/F3Option.h"
@@ -117,7 +118,9 @@ struct Harness {
         clock({state, random, window}, nullptr),
         times({state, random, window}, nullptr),
         divide({state, random, window}, nullptr) {
-    SetupDialog::setErrorBox([](QWidget*, const QString&) {});
+    for (SetupDialog* dialog : std::initializer_list<SetupDialog*>{&num, &what, &add, &sub, &three, &clock, &times, &divide}) {
+      dialog->setErrorBox([](QWidget*, const QString&) {});
+    }
   }
 
   alignas(8) unsigned char storage[sizeof(DrillState) + kStateOffset];
