@@ -155,6 +155,17 @@ def launch(engine, width=1000, height=700, pixel_ratio=1):
     return kinds[engine](width, height, pixel_ratio)
 
 
+def end_process(process):
+    """Ends a process this module or a test started: asked first, then killed after 20 s."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(20)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 def wait_for(condition, timeout, message):
     """Polls condition() until it is truthy and returns it; fails after timeout seconds with the message,
     which may be a function that builds it (it is called only then)."""
@@ -583,13 +594,7 @@ class Firefox(Browser):
         return [e["request"]["url"] for e in self._take("network.beforeRequestSent")]
 
     def _stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(20)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end_process(self.process)
         shutil.rmtree(self.profile, ignore_errors=True)
 
     def quit(self):

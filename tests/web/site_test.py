@@ -93,13 +93,7 @@ class Process:
         self.url = f"http://127.0.0.1:{port}/"
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(20)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        engines.end_process(self.process)
 
 
 def apache(root, work):
