@@ -238,6 +238,12 @@ class SiteTest(unittest.TestCase):
             return state["active"] == "activated" and not state["waiting"] and mine == [cache]
         s.wait(settled, timeout, f"{step}: the worker never settled on {cache}: {self.worker_state(s)}")
 
+    def kept(self, s):
+        """Each cache of the origin with what it keeps, for failure messages."""
+        return s.js_async("const done = arguments[arguments.length - 1];"
+                          "caches.keys().then((names) => Promise.all(names.map((n) => caches.open(n)"
+                          ".then((c) => c.keys()).then((k) => [n, k.map((r) => r.url)])))).then(done)")
+
     def indicator(self, s, state, step):
         return s.wait(lambda: (lambda i: i if i and i["state"] == state else False)(s.js(INDICATOR)), 30,
                       f"{step}: the indicator never said {state}: {s.js(INDICATOR)}")
@@ -322,13 +328,14 @@ class SiteTest(unittest.TestCase):
         self.visit(s)
         old = site.cache()
         self.wait_worker(s, old, "first visit")
+        self.visit(s)  # the app as a teacher opens it on a later day: from its kept copy
+        self.assertTrue(s.js("return navigator.serviceWorker.controller !== null"))
         s.js_async("const done = arguments[arguments.length - 1]; caches.open('another app').then(() => done())")
 
         second = pathlib.Path(tempfile.mkdtemp(prefix="numbario-second-"))
         self.addCleanup(shutil.rmtree, second, True)
         shutil.copytree(site.dir, second, dirs_exist_ok=True)
-        with open(second / "numbario.js", "a", encoding="utf-8") as f:
-            f.write("self.numbarioSecondBuild = true;\n")
+        old_build, new_build = another_build(second)
         new_version = make_site.seal(second)
         new = site.cache(new_version)
         self.assertNotEqual(new, old)
@@ -356,6 +363,17 @@ class SiteTest(unittest.TestCase):
         self.assertEqual(asked(), before + 1)
         self.assertFalse(s.js(second_build), "the open app took files of the new version")
         self.assertIn("another app", self.worker_state(s)["caches"])
+
+        # Once the new version has taken over, a second window still loading the old one gets the
+        # files of its own build, even with the server already holding the new ones.
+        s.wait(lambda: s.js(INDICATOR)["version"] == new_version and self.worker_state(s)["active"] == "activated", 30,
+               f"the new version did not take over: {s.js(INDICATOR)} {self.worker_state(s)}")
+        module = lambda build: s.js_async(
+            "const done = arguments[arguments.length - 1];"
+            f"fetch('numbario.js?v={build}').then((r) => r.text()).then(done, (e) => done(String(e)))")
+        second = lambda build: "numbarioSecondBuild" in module(build)
+        self.assertFalse(second(old_build), f"a loading window got the new version's module: {self.kept(s)}")
+        self.assertTrue(second(new_build))
 
         # The app closed and started again: the new version takes over at that start at the latest,
         # and the start after shows it.
@@ -448,6 +466,18 @@ class SiteTest(unittest.TestCase):
     def test_two_builds_in_webkit_and_firefox(self):
         for engine in ("webkit", "firefox"):
             self.two_builds(engine, [("module of another build", other_module, "版がそろっていない")])
+
+
+def another_build(folder):
+    """Makes the site in folder a build of its own, its module marked; returns the old and new build."""
+    old = re.search(r'data-build="([0-9a-f]+)"', (folder / "index.html").read_text(encoding="utf-8")).group(1)
+    new = old[::-1] if old[::-1] != old else "0" * len(old)
+    for name in ("index.html", "numbario.js", "app.js", "offline.js", "style.css"):
+        path = folder / name
+        path.write_text(path.read_text(encoding="utf-8").replace(old, new), encoding="utf-8")
+    with open(folder / "numbario.js", "a", encoding="utf-8") as f:
+        f.write("self.numbarioSecondBuild = true;\n")
+    return old, new
 
 
 def other_module(folder):

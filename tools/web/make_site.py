@@ -55,6 +55,15 @@ def version_of(folder, names):
     return h.hexdigest()[:20]
 
 
+def asked_names(folder, names):
+    """Each file as the page asks for it: "name?v=BUILD" where the page or the module names it so."""
+    build = re.search(r'<html lang="ja" data-build="([0-9a-f]+)">', inline_page.read(os.path.join(folder, "index.html")))
+    if not build:
+        sys.exit("make_site: index.html names no build")
+    askers = "".join(inline_page.read(os.path.join(folder, n)) for n in ("index.html", "numbario.js"))
+    return [f"{n}?v={build.group(1)}" if f"{n}?v={build.group(1)}" in askers else n for n in names]
+
+
 def seal(folder):
     """Writes the service worker for the files now in the folder; returns their version."""
     names = sorted(n for n in os.listdir(folder)
@@ -64,7 +73,7 @@ def seal(folder):
     with open(os.path.join(folder, WORKER), "w", encoding="utf-8") as f:
         f.write(after_strict(inline_page.read(os.path.join(SITE, WORKER)), WORKER,
                              f"const VERSION = {json.dumps(version)};\nconst BUILT = {json.dumps(built)};\n"
-                             f"const FILES = {json.dumps(names)};\n"))
+                             f"const FILES = {json.dumps(asked_names(folder, names))};\n"))
     return version
 
 

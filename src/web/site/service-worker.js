@@ -1,22 +1,26 @@
 // The hosted page's service worker: keeps every file of one version and serves the page from them.
 'use strict';
 
-// VERSION (the hash of the files), BUILT (the build's date, YYYY-MM-DD) and FILES (their names,
-// relative to this worker) are written in right after 'use strict' when tools/web/make_site.py
-// seals the folder.
+// VERSION (the hash of the files), BUILT (the build's date, YYYY-MM-DD) and FILES (each file as the
+// page asks for it, relative to this worker: "app.js?v=BUILD" for the files the page asks for with its
+// build, the plain name for the others) are written in right after 'use strict' when
+// tools/web/make_site.py seals the folder.
 
 const BASE = new URL('./', self.location.href).href;
 // Caches are shared by the whole origin: the folder's address keeps two copies of the site apart,
 // and only caches of this prefix are ever deleted here.
 const PREFIX = `numbario ${BASE} `;
 const CACHE = PREFIX + VERSION;
-const KEYS = new Set(FILES.map((name) => new URL(name, BASE).href));
+const NAMES = FILES.map((asked) => asked.split('?')[0]);
+const KEYS = FILES.map((asked) => new URL(asked, BASE).href);
+const PATHS = new Set(NAMES.map((name) => new URL(name, BASE).pathname));
+const INDEX = new URL('index.html', BASE).href;
 
 // The same hash as the build's: each file's name and size on a line each, then its bytes.
 async function versionOf(bodies) {
   const text = new TextEncoder();
   const parts = [];
-  FILES.forEach((name, i) => {
+  NAMES.forEach((name, i) => {
     parts.push(text.encode(`${name}\n${bodies[i].byteLength}\n`), new Uint8Array(bodies[i]));
   });
   const all = new Uint8Array(parts.reduce((n, p) => n + p.byteLength, 0));
@@ -56,10 +60,10 @@ async function tell(message) {
 // they are exactly this version, so a deploy caught half-copied installs nothing and is tried again
 // on a later visit; the version already kept stays in use.
 async function install() {
-  const files = await Promise.all(FILES.map(async (name) => {
+  const files = await Promise.all(FILES.map(async (name, i) => {
     let response;
     try {
-      response = await fetch(new Request(new URL(name, BASE), { cache: 'reload', credentials: 'same-origin' }));
+      response = await fetch(new Request(KEYS[i], { cache: 'reload', credentials: 'same-origin' }));
     } catch (e) {
       throw new InstallError('offline', `${name}: ${e}`);
     }
@@ -75,7 +79,7 @@ async function install() {
   if (version !== VERSION) throw new InstallError('damaged', `the server holds version ${version}, not ${VERSION}`);
   const cache = await caches.open(CACHE);
   try {
-    await Promise.all(FILES.map((name, i) => cache.put(new URL(name, BASE).href, new Response(files[i].body, {
+    await Promise.all(KEYS.map((key, i) => cache.put(key, new Response(files[i].body, {
       status: 200,
       headers: { 'Content-Type': files[i].type },
     }))));
@@ -85,25 +89,66 @@ async function install() {
   }
 }
 
+// Where the browser can, it answers a file asked for with its build straight from the kept files,
+// without starting this worker: such names are of one build only, so any version kept may answer.
+// (A miss goes to the network.)
+function addRoutes(event) {
+  if (typeof event.addRoutes !== 'function' || typeof URLPattern !== 'function') return Promise.resolve();
+  const base = new URL(BASE);
+  try {
+    const pattern = new URLPattern({
+      protocol: base.protocol.slice(0, -1), hostname: base.hostname, port: base.port,
+      pathname: `${base.pathname}*`, search: 'v=*',
+    });
+    return event.addRoutes([{ condition: { urlPattern: pattern, requestMethod: 'GET' }, source: 'cache' }])
+      .catch((e) => console.warn('numbario: no static route', e));
+  } catch (e) {
+    console.warn('numbario: no static route', e);
+    return Promise.resolve();
+  }
+}
+
 self.addEventListener('install', (event) => {
-  event.waitUntil(install().catch(async (e) => {
+  event.waitUntil(Promise.all([addRoutes(event), install()]).catch(async (e) => {
     await tell({ failed: reasonOf(e), version: VERSION });
     throw e;
   }));
 });
 
-// Taking over removes every older version of this folder, and nothing of any other.
+const ownOlder = async () => (await caches.keys()).filter((n) => n.startsWith(PREFIX) && n !== CACHE);
+
+// Taking over removes the older versions of this folder, and nothing of any other; while a window is
+// open, the newest of them stays, as a window still loading may yet ask for the files of its version.
 self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
-    const names = await caches.keys();
-    await Promise.all(names.filter((n) => n.startsWith(PREFIX) && n !== CACHE).map((n) => caches.delete(n)));
+    const older = await ownOlder();
+    const open = await self.clients.matchAll({ type: 'window', includeUncontrolled: true });
+    await Promise.all(older.slice(0, open.length ? -1 : undefined).map((n) => caches.delete(n)));
   })());
 });
+
+// A start of the app in the only window left removes the version kept for loading windows.
+async function pruneOnStart(event) {
+  const others = (await self.clients.matchAll({ type: 'window', includeUncontrolled: true }))
+    .filter((c) => c.id !== event.replacesClientId && c.id !== event.resultingClientId);
+  if (others.length === 0) await Promise.all((await ownOlder()).map((n) => caches.delete(n)));
+}
+
+// The kept file for a key: from this version first, then from an older one still kept.
+async function keptFile(key) {
+  const own = await caches.open(CACHE).then((cache) => cache.match(key));
+  if (own) return own;
+  for (const name of (await ownOlder()).reverse()) {
+    const kept = await caches.open(name).then((cache) => cache.match(key));
+    if (kept) return kept;
+  }
+  return undefined;
+}
 
 // A page asks which version this is and whether every file of it is kept.
 async function status() {
   const cache = await caches.open(CACHE);
-  const kept = await Promise.all([...KEYS].map((key) => cache.match(key)));
+  const kept = await Promise.all(KEYS.map((key) => cache.match(key)));
   return { version: VERSION, built: BUILT, complete: kept.every(Boolean) };
 }
 
@@ -119,16 +164,18 @@ self.addEventListener('message', (event) => {
   }
 });
 
+// A file of the folder is answered by its key: the page by its name whatever its query (a link with
+// ?utm_source=… opens offline too), any other file with the build it is asked for, if any.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET') return;
   const url = new URL(request.url);
-  url.search = '';
   url.hash = '';
-  const key = url.href === BASE ? `${BASE}index.html` : url.href;
-  if (!KEYS.has(key)) return;
-  event.respondWith((async () => {
-    const kept = await caches.open(CACHE).then((cache) => cache.match(key));
-    return kept || fetch(request);
-  })());
+  if (!PATHS.has(url.pathname) && url.pathname !== new URL(BASE).pathname) return;
+  const build = url.searchParams.get('v');
+  url.search = '';
+  const page = url.href === BASE || url.href === INDEX;
+  const key = page ? INDEX : build === null ? url.href : `${url.href}?v=${build}`;
+  if (page && request.mode === 'navigate') event.waitUntil(pruneOnStart(event));
+  event.respondWith(keptFile(key).then((kept) => kept || fetch(request)));
 });

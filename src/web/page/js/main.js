@@ -31,9 +31,11 @@ async function startModule() {
 (async () => {
   const M = await startModule();
   if (!M) return;
+  performance.mark('numbario-module');  // compiled and started
   // The text-fitting rule must measure the face that it draws with; and the face is loaded in each
   // weight the page writes in before first use, as a caption drawn while it loads has no glyphs.
   await Promise.all(['bold 100px NumbarioGothic', '15px NumbarioGothic'].map((font) => document.fonts.load(font)));
+  performance.mark('numbario-face');
   const app = new M.WebApp();
   const keys = { enter: M.keyEnter, escape: M.keyEscape };
 
