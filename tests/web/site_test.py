@@ -321,8 +321,10 @@ class SiteTest(unittest.TestCase):
 
     # ---- updates ----
 
-    def update(self, engine):
-        """A second build, with a changed module, reaches an open app and then the next start."""
+    def update(self, engine, hourly=True):
+        """A second build, with a changed module, reaches an open app and then the next start.
+        hourly: also check that the open app looks at most once an hour (WebKit may look again of its
+        own accord, so there the page's own looking cannot be told apart)."""
         site = Site(self)
         s = self.session(site.url, engine)
         self.visit(s)
@@ -353,14 +355,16 @@ class SiteTest(unittest.TestCase):
         # The open app looks again when the network comes back, at most once an hour.
         asked = lambda: site.server.asked.count(f"/{FOLDER}/service-worker.js")
         before = asked()
-        s.js("dispatchEvent(new Event('online'))")
-        s.js("document.dispatchEvent(new Event('visibilitychange'))")
-        self.assertEqual(s.js(INDICATOR)["update"], "failed")
+        if hourly:
+            s.js("dispatchEvent(new Event('online'))")
+            s.js("document.dispatchEvent(new Event('visibilitychange'))")
+            self.assertEqual(s.js(INDICATOR)["update"], "failed")
         s.js("numbarioOffline.checkedAt -= 2 * 3600 * 1000; dispatchEvent(new Event('online'))")
         kept = lambda: (lambda i: i["update"] == "waiting" or i["version"] == new_version)(s.js(INDICATOR))
         s.wait(kept, 30, f"the open app did not keep the new version: {s.js(INDICATOR)} {self.worker_state(s)}")
         self.assertIn(new, self.worker_state(s)["caches"])
-        self.assertEqual(asked(), before + 1)
+        if hourly:
+            self.assertEqual(asked(), before + 1)
         self.assertFalse(s.js(second_build), "the open app took files of the new version")
         self.assertIn("another app", self.worker_state(s)["caches"])
 
@@ -460,8 +464,10 @@ class SiteTest(unittest.TestCase):
     def test_offline_in_firefox(self):
         self.offline("firefox")
 
-    def test_update_in_firefox(self):
-        self.update("firefox")
+    def test_update_in_webkit_and_firefox(self):
+        for engine, hourly in (("webkit", False), ("firefox", True)):
+            with self.subTest(engine=engine):
+                self.update(engine, hourly)
 
     def test_two_builds_in_webkit_and_firefox(self):
         for engine in ("webkit", "firefox"):
