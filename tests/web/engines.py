@@ -147,11 +147,16 @@ class Browser:
         self.quit()
 
 
-def launch(engine, width=1000, height=700, pixel_ratio=1):
-    """A browser of the given engine with a viewport of width x height CSS pixels."""
+def launch(engine, width=1000, height=700, pixel_ratio=1, flags=()):
+    """A browser of the given engine with a viewport of width x height CSS pixels; flags: Chromium's
+    own command-line switches beside the usual ones."""
     kinds = {"chromium": Chromium, "webkit": WebKit, "firefox": Firefox}
     if engine not in kinds:
         raise ValueError(f"unknown engine {engine!r}; one of {', '.join(ENGINES)}")
+    if engine == "chromium":
+        return Chromium(width, height, pixel_ratio, flags)
+    if flags:
+        raise ValueError(f"no extra flags for {engine}")
     return kinds[engine](width, height, pixel_ratio)
 
 
@@ -235,13 +240,13 @@ CHROMIUM_FLAGS = [
 class Chromium(_Selenium):
     engine = "chromium"
 
-    def __init__(self, width, height, pixel_ratio=1):
+    def __init__(self, width, height, pixel_ratio=1, flags=()):
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
         self.profile = tempfile.mkdtemp(prefix="numbario-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
-        for flag in CHROMIUM_FLAGS + [f"--user-data-dir={self.profile}", f"--window-size={width},{height}"]:
+        for flag in CHROMIUM_FLAGS + [f"--user-data-dir={self.profile}", f"--window-size={width},{height}", *flags]:
             options.add_argument(flag)
         options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
         try:
