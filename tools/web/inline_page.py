@@ -51,6 +51,9 @@ def page_script(folder):
     for name in names:
         if os.path.basename(name) != name or not name.endswith(".js"):
             sys.exit(f"inline_page: {name!r} in order.txt is not a script of that folder")
+    unlisted = sorted(set(n for n in os.listdir(folder) if n.endswith(".js")) - set(names))
+    if unlisted:
+        sys.exit(f"inline_page: {', '.join(unlisted)} in {folder} not listed in order.txt")
     return "'use strict';\n" + "".join(f"\n// ---- {name}\n" + read(os.path.join(folder, name)) for name in names)
 
 
