@@ -253,12 +253,6 @@ class WebApp {
     PaintCard(state_, canvas, width_, height_);
   }
 
-  val patterns(int kind) const {
-    val out = val::array();
-    for (const std::string& caption : PatternCaptions(kind)) out.call<void>("push", val(caption));
-    return out;
-  }
-
   std::string countLabel(int kind, int item) const { return CountLabel(kind, item); }
 
   std::string color(const std::string& name) const {
@@ -363,7 +357,6 @@ EMSCRIPTEN_BINDINGS(numbario) {
       .function("resize", &WebApp::resize)
       .function("key", &WebApp::key)
       .function("paint", &WebApp::paint)
-      .function("patterns", &WebApp::patterns)
       .function("countLabel", &WebApp::countLabel)
       .function("color", &WebApp::color)
       .function("setColor", &WebApp::setColor)

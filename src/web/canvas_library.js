@@ -109,7 +109,7 @@ mergeInto(LibraryManager.library, {
   // The face's own advances, as the desktop measures them: taken at 1000 px in the normal weight and
   // scaled, since engines round the advances of small sizes, cap large sizes (Firefox at 2000 px) and
   // some widen a synthesized bold (Firefox).
-  nb_text_width: function(px, bold, text, len) {
+  nb_text_width: function(px, text, len) {
     var card = Module.nbCard;
     card.setFont(1000, 0);
     return card.ctx.measureText(UTF8ToString(text, len)).width * px / 1000;

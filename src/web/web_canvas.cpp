@@ -18,7 +18,7 @@ void nb_stroke_rect(double x, double y, double w, double h, int pen, int width);
 void nb_ellipse(double cx, double cy, double rx, double ry, int fill, int brush, int pen, int width);
 void nb_polygon(const int* xy, int n, int fill, int brush, int pen, int width);
 void nb_line(double x1, double y1, double x2, double y2, int pen, int width);
-double nb_text_width(double px, int bold, const char* text, int len);
+double nb_text_width(double px, const char* text, int len);
 void nb_fill_text(double x, double baseline, double px, int bold, int color, const char* text, int len);
 void nb_layer_begin(int x, int y, int w, int h);
 void nb_layer_end(int id, int x, int y);
@@ -96,7 +96,7 @@ void WebCanvas::LineTo(std::int32_t x, std::int32_t y) {
 }
 
 std::int32_t WebCanvas::TextWidth(std::string_view text) {
-  const double w = nb_text_width(FontPixelSize(tools_.fontHeight), tools_.bold, text.data(), static_cast<int>(text.size()));
+  const double w = nb_text_width(FontPixelSize(tools_.fontHeight), text.data(), static_cast<int>(text.size()));
   return static_cast<std::int32_t>(w + 0.5);
 }
 

@@ -57,9 +57,5 @@ function cardView(app, keys, canvas, words) {
   canvas.addEventListener('pointercancel', () => { touch = null; });
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
-  return {
-    canvas,
-    focus: () => canvas.focus({ preventScroll: true }),
-    key: (code) => app.key(code),
-  };
+  return { focus: () => canvas.focus({ preventScroll: true }) };
 }

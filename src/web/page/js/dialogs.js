@@ -162,8 +162,8 @@ function colourChoosers(app, colourButtons, named) {
   }
 }
 
-// The page's dialogs: open(name) builds the named one the first time and shows it; isOpen() and
-// showError(message) as the rest of the page needs them.
+// The page's dialogs: open(name) builds the named one the first time and shows it; isOpen() says
+// whether one is open.
 function dialogBox(app, description, build, card) {
   const controllers = new Map();  // dialog element -> its controller
   const openDialog = () => document.querySelector('dialog[open]');
@@ -267,6 +267,5 @@ function dialogBox(app, description, build, card) {
   return {
     open: (name) => show(dialogNamed(name)),
     isOpen: () => openDialog() !== null,
-    showError,
   };
 }

@@ -204,5 +204,5 @@ function menuBar(menubar, entries, openDialog, focusCard) {
     menus.openMenu(top, true);
     return true;
   }
-  return { element: menubar, key: (e) => menuKey(menus, e), accessKey, close: menus.closeMenus };
+  return { element: menubar, key: (e) => menuKey(menus, e), accessKey };
 }
