@@ -96,53 +96,14 @@ int JsLength(std::string_view text) {
   return n;
 }
 
-const char* KindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::Group: return "Group";
-    case ControlKind::Radios: return "Radios";
-    case ControlKind::ColorButton: return "ColorButton";
-    case ControlKind::Swatch: return "Swatch";
-    case ControlKind::Label: return "Label";
-    case ControlKind::Note: return "Note";
-    case ControlKind::CountEdit: return "CountEdit";
-    case ControlKind::CheckBox: return "CheckBox";
-    case ControlKind::OkButton: return "OkButton";
-    case ControlKind::CancelButton: return "CancelButton";
-    case ControlKind::Bevel: return "Bevel";
-    case ControlKind::Panel: return "Panel";
-    case ControlKind::Image: return "Image";
-  }
-  return "";
-}
-
-const char* SourceName(TextSource source) {
-  switch (source) {
-    case TextSource::Caption: return "Caption";
-    case TextSource::PatternItems: return "PatternItems";
-    case TextSource::OrderItems: return "OrderItems";
-    case TextSource::CountLabel: return "CountLabel";
-  }
-  return "";
-}
-
-const char* ActionName(MenuAction action) {
-  switch (action) {
-    case MenuAction::Submenu: return "Submenu";
-    case MenuAction::OpenForm: return "OpenForm";
-    case MenuAction::Separator: return "Separator";
-    case MenuAction::Exit: return "Exit";
-  }
-  return "";
-}
-
 void ControlJson(std::string& out, const FormDesc& form, const ControlDesc& c) {
   JsonObject o(out);
-  o.Text("kind", KindName(c.kind));
+  o.Text("kind", NameOf(c.kind));
   o.Text("name", c.name);
   o.Text("parent", c.parent);
   o.Raw("box", BoxJson(c.box));
   o.Text("text", TextOf(form, c));
-  o.Text("source", SourceName(c.source));
+  o.Text("source", NameOf(c.source));
   o.List("items", ItemsOf(form, c));
   o.Number("columns", c.columns);
   o.Text("colorSlot", c.colorSlot);
@@ -197,7 +158,7 @@ std::string Menu() {
     const char key = AccessKey(e.caption);
     o.Text("access", key ? std::string(1, key) : std::string());
     o.Number("accessAt", key ? JsLength(e.caption.substr(0, e.caption.find('&'))) : -1);
-    o.Text("action", ActionName(e.action));
+    o.Text("action", NameOf(e.action));
     o.Text("form", e.form);
   }
   return out + "]";
