@@ -262,31 +262,11 @@ class WebApp {
   // `listener` is called with what the card says after every key, every new deck and every Cancel.
   void onCard(val listener) { cardListener_ = listener; }
 
-  // For the tests: the drill state as the desktop names it.
-  val state() const {
-    val out = val::object();
-    out.set("CardKind", state_.CardKind);
-    out.set("QuestNum", state_.QuestNum);
-    out.set("QuestIndex", state_.QuestIndex);
-    out.set("AnswerShown", state_.AnswerShown);
-    out.set("QuestOp", state_.QuestOp);
-    out.set("RandomOrder", state_.RandomOrder);
-    out.set("ScaleRate", state_.ScaleRate);
-    return out;
-  }
-
-  // For the tests: the height the card would fit `text` to at `width` device pixels.
-  int fitHeight(const std::string& text, int width) {
-    WebCanvas canvas;
-    return FitTextHeight(canvas, width, text);
-  }
-
   std::string versionText() const { return std::string(kWindowCaption); }
 
-  // Bytes of the module's heap held by live allocations (not what the heap has grown to).
-  double heapInUse() const { return static_cast<double>(mallinfo().uordblks); }
-
  private:
+  friend class WebAppTesting;
+
   // As the desktop's paint request: settle the state for the surface, then draw.
   void redraw() {
     SettleForDraw(state_, width_, height_);
@@ -301,6 +281,34 @@ class WebApp {
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
   val cardListener_ = val::undefined();
+};
+
+// What only the page's tests read, apart from what the page itself uses: the page hands it to them
+// as window.numbarioTesting.
+class WebAppTesting {
+ public:
+  // The drill state as the desktop names it.
+  static val state(const WebApp& app) {
+    const DrillState& s = app.state_;
+    val out = val::object();
+    out.set("CardKind", s.CardKind);
+    out.set("QuestNum", s.QuestNum);
+    out.set("QuestIndex", s.QuestIndex);
+    out.set("AnswerShown", s.AnswerShown);
+    out.set("QuestOp", s.QuestOp);
+    out.set("RandomOrder", s.RandomOrder);
+    out.set("ScaleRate", s.ScaleRate);
+    return out;
+  }
+
+  // The height the card would fit `text` to at `width` device pixels.
+  static int fitHeight(const std::string& text, int width) {
+    WebCanvas canvas;
+    return FitTextHeight(canvas, width, text);
+  }
+
+  // Bytes of the module's heap held by live allocations (not what the heap has grown to).
+  static double heapInUse() { return static_cast<double>(mallinfo().uordblks); }
 };
 
 }  // namespace numbario
@@ -325,8 +333,9 @@ EMSCRIPTEN_BINDINGS(numbario) {
       .function("cancel", &WebApp::cancel)
       .function("speech", &WebApp::speech)
       .function("onCard", &WebApp::onCard)
-      .function("state", &WebApp::state)
-      .function("fitHeight", &WebApp::fitHeight)
-      .function("versionText", &WebApp::versionText)
-      .function("heapInUse", &WebApp::heapInUse);
+      .function("versionText", &WebApp::versionText);
+  emscripten::class_<numbario::WebAppTesting>("WebAppTesting")
+      .class_function("state", &numbario::WebAppTesting::state)
+      .class_function("fitHeight", &numbario::WebAppTesting::fitHeight)
+      .class_function("heapInUse", &numbario::WebAppTesting::heapInUse);
 }
