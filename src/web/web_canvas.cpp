@@ -112,32 +112,22 @@ void WebCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
 
 void WebCanvas::Layer(std::string_view key, Point topLeft, Point bottomRight,
                       const std::function<void(Canvas&)>& draw) {
-  const std::int64_t w = std::int64_t{bottomRight.x} - topLeft.x;
-  const std::int64_t h = std::int64_t{bottomRight.y} - topLeft.y;
-  // Small layers are cheap to draw; huge ones would cost more memory than they save.
-  constexpr std::int64_t kMinSide = 96;
-  constexpr std::int64_t kMaxSide = 2400;
-  if (!layers_ || w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide) {
+  if (!layers_ || !WorthKeeping(topLeft, bottomRight)) {
     draw(*this);
     return;
   }
   auto& entries = layers_->entries_;
-  for (const WebLayerCache::Entry& e : entries) {
-    if (e.key == key) {
-      nb_layer_put(e.id, topLeft.x, topLeft.y);
-      tools_ = e.after;
-      return;
-    }
+  if (const WebLayerCache::Entry* kept = entries.Find(key)) {
+    nb_layer_put(kept->id, topLeft.x, topLeft.y);
+    tools_ = kept->after;
+    return;
   }
-  if (entries.size() >= WebLayerCache::kCapacity) {
-    nb_layer_forget(entries.front().id);
-    entries.erase(entries.begin());
-  }
+  if (const auto givenUp = entries.MakeRoom()) nb_layer_forget(givenUp->id);
   const int id = layers_->nextId_++;
-  nb_layer_begin(topLeft.x, topLeft.y, static_cast<int>(w), static_cast<int>(h));
+  nb_layer_begin(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
   draw(*this);
   nb_layer_end(id, topLeft.x, topLeft.y);
-  entries.push_back({std::string(key), id, tools_});
+  entries.Store({std::string(key), id, tools_});
 }
 
 }  // namespace numbario
