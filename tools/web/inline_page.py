@@ -64,7 +64,7 @@ def page_texts(page_dir):
 
 
 def picture_img(src):
-    return f'<img id="Image1" alt="ナンバリオ" width="370" height="200" src="{src}">'
+    return f'<img data-part="picture" alt="ナンバリオ" width="370" height="200" src="{src}">'
 
 
 def fill(page, parts, optional=()):

@@ -54,7 +54,7 @@ function radioGroup(form, c, measure, arrangeItems) {
 }
 
 // The element of a control of any kind but radios. `parts` holds what the build wrote into the page
-// for the windows: the version box's picture and notice.
+// for the windows: the version box's picture, which its image shows, and notice, which its panel shows.
 function formControl(c, parts) {
   switch (c.kind) {
     case 'Group': {
@@ -97,11 +97,17 @@ function formControl(c, parts) {
     case 'Bevel': return newElement('div', 'bevel frame');
     case 'Panel': {
       const el = newElement('p', 'bevel lowered');
-      const text = parts.querySelector(`[data-name="${c.name}"]`);
+      const text = parts.querySelector('[data-part="notice"]');
       if (text) el.textContent = text.textContent;
       return el;
     }
-    case 'Image': return parts.querySelector(`#${c.name}`) || newElement('div');
+    case 'Image': {
+      const el = parts.querySelector('[data-part="picture"]');
+      if (!el) return newElement('div');
+      el.removeAttribute('data-part');
+      el.id = c.name;
+      return el;
+    }
     default: return newElement('div');
   }
 }
