@@ -43,7 +43,7 @@ FACES = [
 CARD_RUN = """
 const [kind, settings, texts, cells, presses, batches, batch, done] = arguments;
 (async () => {
-  const app = window.numbarioApp;
+  const app = window.numbarioTesting.app;
   const c = document.getElementById('card');
   const ctx = c.getContext('2d');
   const floorCanvas = document.createElement('canvas');
@@ -155,7 +155,7 @@ def key_to_paint(engine, page, floor_url, scale):
         w, h = browser.call("const c = document.getElementById('card'); return [c.width, c.height]")
         cards = {}
         for name, kind, settings, question, answer in FACES:
-            cells = [browser.call("return numbarioApp.fitHeight(arguments[0], arguments[1])", t, w)
+            cells = [browser.call("return numbarioTesting.fitHeight(arguments[0], arguments[1])", t, w)
                      for t in (question, answer)]
             r = browser.call_async(CARD_RUN, kind, settings, [question, answer], cells, PRESSES, BATCHES, BATCH)
             if "error" in r:

@@ -34,18 +34,6 @@ TColor FromQColor(const QColor& color) {
                   static_cast<std::uint32_t>(color.blue()));
 }
 
-const LayerCache::Picture* LayerCache::Find(std::string_view key) const {
-  for (const Picture& p : pictures_) {
-    if (p.key == key) return &p;
-  }
-  return nullptr;
-}
-
-void LayerCache::Store(Picture picture) {
-  if (pictures_.size() >= kCapacity) pictures_.erase(pictures_.begin());
-  pictures_.push_back(std::move(picture));
-}
-
 QPainterCanvas::QPainterCanvas(QPainter& painter, CellFonts& fonts, LayerCache* layers)
     : p_(painter), fonts_(fonts), layers_(layers) {
   p_.setRenderHint(QPainter::Antialiasing, true);
@@ -126,12 +114,7 @@ void QPainterCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view te
 
 void QPainterCanvas::Layer(std::string_view key, Point topLeft, Point bottomRight,
                            const std::function<void(Canvas&)>& draw) {
-  const qint64 w = qint64{bottomRight.x} - topLeft.x;
-  const qint64 h = qint64{bottomRight.y} - topLeft.y;
-  // Small layers are cheap to draw; huge ones would cost more memory than they save.
-  constexpr qint64 kMinSide = 96;
-  constexpr qint64 kMaxSide = 2400;  // a 4K clock; at most two such pictures, about 22 MiB each
-  if (!layers_ || w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide) {
+  if (!layers_ || !WorthKeeping(topLeft, bottomRight)) {
     draw(*this);
     return;
   }

@@ -10,11 +10,10 @@
 
 #include "draw/canvas.h"
 #include "draw/japanese_font.h"
+#include "draw/layer_cache.h"
 
 namespace numbario {
 
-// Pictures of layers that come out the same for the same key (the clock's dial for one size and
-// set of colours). Holds two at most, so resizing cannot make it grow.
 // The pen, brush and font a canvas holds between calls.
 struct CanvasTools {
   QColor penColor{Qt::black};
@@ -26,22 +25,14 @@ struct CanvasTools {
   QColor fontColor{Qt::black};
 };
 
-class LayerCache {
- public:
-  struct Picture {
-    std::string key;
-    QImage image;
-    QPoint at;
-    CanvasTools after;  // what drawing the layer leaves set
-  };
-  const Picture* Find(std::string_view key) const;
-  void Store(Picture picture);
-
-  static constexpr std::size_t kCapacity = kKeptLayerPictures;
-
- private:
-  std::vector<Picture> pictures_;  // most recent last
+// A layer's picture in device pixels, and where it goes on the device.
+struct LayerPicture {
+  std::string key;
+  QImage image;
+  QPoint at;
+  CanvasTools after;  // what drawing the layer leaves set
 };
+using LayerCache = LayerPictures<LayerPicture>;
 
 QColor ToQColor(TColor color);
 TColor FromQColor(const QColor& color);

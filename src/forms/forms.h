@@ -13,6 +13,8 @@
 // - Boxes are final: labels, the red notes and the row check boxes are sized to hold their captions
 //   in the IPAPGothic face at their font size, and nothing grows them after building.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -47,6 +49,12 @@ enum class ControlKind {
   Panel,         // a sunken panel
   Image,         // the version box's picture
 };
+// The kinds by name, in the order above: what the page's script compares a control's kind with.
+inline constexpr auto kControlKindNames = std::to_array<std::string_view>({
+    "Group", "Radios", "ColorButton", "Swatch", "Label", "Note", "CountEdit",
+    "CheckBox", "OkButton", "CancelButton", "Bevel", "Panel", "Image"});
+static_assert(kControlKindNames.size() == static_cast<std::size_t>(ControlKind::Image) + 1);
+constexpr std::string_view NameOf(ControlKind kind) { return kControlKindNames[static_cast<std::size_t>(kind)]; }
 
 // Where the text of a control comes from.
 enum class TextSource {
@@ -55,6 +63,10 @@ enum class TextSource {
   OrderItems,    // radio items: OrderCaptions()
   CountLabel,    // text: CountLabel(form kind, 0), the first pattern's label
 };
+// The sources by name, in the order above, for the page's script.
+inline constexpr auto kTextSourceNames = std::to_array<std::string_view>({"Caption", "PatternItems", "OrderItems", "CountLabel"});
+static_assert(kTextSourceNames.size() == static_cast<std::size_t>(TextSource::CountLabel) + 1);
+constexpr std::string_view NameOf(TextSource source) { return kTextSourceNames[static_cast<std::size_t>(source)]; }
 
 struct ControlDesc {
   ControlKind kind = ControlKind::Label;
@@ -110,6 +122,10 @@ enum class MenuAction {
   Separator,
   Exit,       // ends the program
 };
+// The actions by name, in the order above, for the page's script.
+inline constexpr auto kMenuActionNames = std::to_array<std::string_view>({"Submenu", "OpenForm", "Separator", "Exit"});
+static_assert(kMenuActionNames.size() == static_cast<std::size_t>(MenuAction::Exit) + 1);
+constexpr std::string_view NameOf(MenuAction action) { return kMenuActionNames[static_cast<std::size_t>(action)]; }
 
 struct MenuEntry {
   std::string_view name{};

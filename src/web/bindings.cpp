@@ -96,53 +96,14 @@ int JsLength(std::string_view text) {
   return n;
 }
 
-const char* KindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::Group: return "Group";
-    case ControlKind::Radios: return "Radios";
-    case ControlKind::ColorButton: return "ColorButton";
-    case ControlKind::Swatch: return "Swatch";
-    case ControlKind::Label: return "Label";
-    case ControlKind::Note: return "Note";
-    case ControlKind::CountEdit: return "CountEdit";
-    case ControlKind::CheckBox: return "CheckBox";
-    case ControlKind::OkButton: return "OkButton";
-    case ControlKind::CancelButton: return "CancelButton";
-    case ControlKind::Bevel: return "Bevel";
-    case ControlKind::Panel: return "Panel";
-    case ControlKind::Image: return "Image";
-  }
-  return "";
-}
-
-const char* SourceName(TextSource source) {
-  switch (source) {
-    case TextSource::Caption: return "Caption";
-    case TextSource::PatternItems: return "PatternItems";
-    case TextSource::OrderItems: return "OrderItems";
-    case TextSource::CountLabel: return "CountLabel";
-  }
-  return "";
-}
-
-const char* ActionName(MenuAction action) {
-  switch (action) {
-    case MenuAction::Submenu: return "Submenu";
-    case MenuAction::OpenForm: return "OpenForm";
-    case MenuAction::Separator: return "Separator";
-    case MenuAction::Exit: return "Exit";
-  }
-  return "";
-}
-
 void ControlJson(std::string& out, const FormDesc& form, const ControlDesc& c) {
   JsonObject o(out);
-  o.Text("kind", KindName(c.kind));
+  o.Text("kind", NameOf(c.kind));
   o.Text("name", c.name);
   o.Text("parent", c.parent);
   o.Raw("box", BoxJson(c.box));
   o.Text("text", TextOf(form, c));
-  o.Text("source", SourceName(c.source));
+  o.Text("source", NameOf(c.source));
   o.List("items", ItemsOf(form, c));
   o.Number("columns", c.columns);
   o.Text("colorSlot", c.colorSlot);
@@ -197,7 +158,7 @@ std::string Menu() {
     const char key = AccessKey(e.caption);
     o.Text("access", key ? std::string(1, key) : std::string());
     o.Number("accessAt", key ? JsLength(e.caption.substr(0, e.caption.find('&'))) : -1);
-    o.Text("action", ActionName(e.action));
+    o.Text("action", NameOf(e.action));
     o.Text("form", e.form);
   }
   return out + "]";
@@ -253,12 +214,6 @@ class WebApp {
     PaintCard(state_, canvas, width_, height_);
   }
 
-  val patterns(int kind) const {
-    val out = val::array();
-    for (const std::string& caption : PatternCaptions(kind)) out.call<void>("push", val(caption));
-    return out;
-  }
-
   std::string countLabel(int kind, int item) const { return CountLabel(kind, item); }
 
   std::string color(const std::string& name) const {
@@ -307,31 +262,11 @@ class WebApp {
   // `listener` is called with what the card says after every key, every new deck and every Cancel.
   void onCard(val listener) { cardListener_ = listener; }
 
-  // For the tests: the drill state as the desktop names it.
-  val state() const {
-    val out = val::object();
-    out.set("CardKind", state_.CardKind);
-    out.set("QuestNum", state_.QuestNum);
-    out.set("QuestIndex", state_.QuestIndex);
-    out.set("AnswerShown", state_.AnswerShown);
-    out.set("QuestOp", state_.QuestOp);
-    out.set("RandomOrder", state_.RandomOrder);
-    out.set("ScaleRate", state_.ScaleRate);
-    return out;
-  }
-
-  // For the tests: the height the card would fit `text` to at `width` device pixels.
-  int fitHeight(const std::string& text, int width) {
-    WebCanvas canvas;
-    return FitTextHeight(canvas, width, text);
-  }
-
   std::string versionText() const { return std::string(kWindowCaption); }
 
-  // Bytes of the module's heap held by live allocations (not what the heap has grown to).
-  double heapInUse() const { return static_cast<double>(mallinfo().uordblks); }
-
  private:
+  friend class WebAppTesting;
+
   // As the desktop's paint request: settle the state for the surface, then draw.
   void redraw() {
     SettleForDraw(state_, width_, height_);
@@ -346,6 +281,34 @@ class WebApp {
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
   val cardListener_ = val::undefined();
+};
+
+// What only the page's tests read, apart from what the page itself uses: the page hands it to them
+// as window.numbarioTesting.
+class WebAppTesting {
+ public:
+  // The drill state as the desktop names it.
+  static val state(const WebApp& app) {
+    const DrillState& s = app.state_;
+    val out = val::object();
+    out.set("CardKind", s.CardKind);
+    out.set("QuestNum", s.QuestNum);
+    out.set("QuestIndex", s.QuestIndex);
+    out.set("AnswerShown", s.AnswerShown);
+    out.set("QuestOp", s.QuestOp);
+    out.set("RandomOrder", s.RandomOrder);
+    out.set("ScaleRate", s.ScaleRate);
+    return out;
+  }
+
+  // The height the card would fit `text` to at `width` device pixels.
+  static int fitHeight(const std::string& text, int width) {
+    WebCanvas canvas;
+    return FitTextHeight(canvas, width, text);
+  }
+
+  // Bytes of the module's heap held by live allocations (not what the heap has grown to).
+  static double heapInUse() { return static_cast<double>(mallinfo().uordblks); }
 };
 
 }  // namespace numbario
@@ -363,7 +326,6 @@ EMSCRIPTEN_BINDINGS(numbario) {
       .function("resize", &WebApp::resize)
       .function("key", &WebApp::key)
       .function("paint", &WebApp::paint)
-      .function("patterns", &WebApp::patterns)
       .function("countLabel", &WebApp::countLabel)
       .function("color", &WebApp::color)
       .function("setColor", &WebApp::setColor)
@@ -371,8 +333,9 @@ EMSCRIPTEN_BINDINGS(numbario) {
       .function("cancel", &WebApp::cancel)
       .function("speech", &WebApp::speech)
       .function("onCard", &WebApp::onCard)
-      .function("state", &WebApp::state)
-      .function("fitHeight", &WebApp::fitHeight)
-      .function("versionText", &WebApp::versionText)
-      .function("heapInUse", &WebApp::heapInUse);
+      .function("versionText", &WebApp::versionText);
+  emscripten::class_<numbario::WebAppTesting>("WebAppTesting")
+      .class_function("state", &numbario::WebAppTesting::state)
+      .class_function("fitHeight", &numbario::WebAppTesting::fitHeight)
+      .class_function("heapInUse", &numbario::WebAppTesting::heapInUse);
 }

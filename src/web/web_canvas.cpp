@@ -1,175 +1,30 @@
 // The 2D-context canvas. Integer coordinates name pixels, so shapes are drawn through pixel centres.
 #include "web/web_canvas.h"
 
-#include <emscripten.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
-// The JavaScript half keeps the context, the colour strings already made and the font last set.
-// clang-format off
-EM_JS(void, nb_card_init, (), {
-  if (Module.nbCard) return;
-  var canvas = document.getElementById("card");
-  var ctx = canvas.getContext("2d");
-  var colors = new Map();
-  var card = {
-    canvas: canvas,
-    ctx: ctx,
-    font: "",
-    color: function(c) {
-      var s = colors.get(c);
-      if (s === undefined) {
-        var rgb = ((c & 0xff) << 16) | (c & 0xff00) | ((c >> 16) & 0xff);
-        s = "#" + rgb.toString(16).padStart(6, "0");
-        colors.set(c, s);
-      }
-      return s;
-    },
-    setFont: function(px, bold) {
-      var f = (bold ? "bold " : "normal ") + px + "px NumbarioGothic";
-      if (f !== card.font) {
-        card.ctx.font = f;
-        card.font = f;
-      }
-    },
-    shapeTools: function(fill, brush, pen, width) {
-      var ctx = card.ctx;
-      if (fill) ctx.fillStyle = card.color(brush);
-      ctx.strokeStyle = card.color(pen);
-      ctx.lineWidth = width;
-      ctx.lineCap = "round";
-      ctx.lineJoin = "round";
-    },
-    finishPath: function(fill) {
-      if (fill) card.ctx.fill();
-      card.ctx.stroke();
-    }
-  };
-  /* cell height (ascent plus descent) and ascent per pixel of font size */
-  ctx.font = "normal 1000px NumbarioGothic";
-  var m = ctx.measureText("M");
-  var ascent = m.fontBoundingBoxAscent, descent = m.fontBoundingBoxDescent;
-  if (!(ascent > 0) || !(descent >= 0)) { ascent = 880; descent = 120; }
-  card.cellPerPixel = (ascent + descent) / 1000;
-  card.ascentPerPixel = ascent / 1000;
-  Module.nbCard = card;
-});
-
-EM_JS(double, nb_cell_per_pixel, (), { return Module.nbCard.cellPerPixel; });
-EM_JS(double, nb_ascent_per_pixel, (), { return Module.nbCard.ascentPerPixel; });
-
-EM_JS(void, nb_set_size, (int w, int h), {
-  var canvas = Module.nbCard.canvas;
-  canvas.width = w;
-  canvas.height = h;
-  Module.nbCard.font = "";
-});
-
-EM_JS(void, nb_clear, (), {
-  var card = Module.nbCard;
-  card.ctx.clearRect(0, 0, card.canvas.width, card.canvas.height);
-});
-
-EM_JS(void, nb_fill_rect, (int x, int y, int w, int h, int color), {
-  var card = Module.nbCard;
-  card.ctx.fillStyle = card.color(color);
-  card.ctx.fillRect(x, y, w, h);
-});
-
-EM_JS(void, nb_stroke_rect, (double x, double y, double w, double h, int pen, int width), {
-  var card = Module.nbCard;
-  card.shapeTools(false, 0, pen, width);
-  card.ctx.strokeRect(x, y, w, h);
-});
-
-EM_JS(void, nb_ellipse, (double cx, double cy, double rx, double ry, int fill, int brush, int pen, int width), {
-  var card = Module.nbCard, ctx = card.ctx;
-  card.shapeTools(fill, brush, pen, width);
-  ctx.beginPath();
-  ctx.ellipse(cx, cy, rx, ry, 0, 0, 2 * Math.PI);
-  card.finishPath(fill);
-});
-
-EM_JS(void, nb_polygon, (const int* xy, int n, int fill, int brush, int pen, int width), {
-  var card = Module.nbCard, ctx = card.ctx;
-  card.shapeTools(fill, brush, pen, width);
-  ctx.beginPath();
-  var at = xy >> 2;
-  for (var i = 0; i < n; i++) {
-    var x = HEAP32[at + 2 * i] + 0.5, y = HEAP32[at + 2 * i + 1] + 0.5;
-    if (i === 0) ctx.moveTo(x, y); else ctx.lineTo(x, y);
-  }
-  ctx.closePath();
-  card.finishPath(fill);
-});
-
-EM_JS(void, nb_line, (double x1, double y1, double x2, double y2, int pen, int width), {
-  var card = Module.nbCard, ctx = card.ctx;
-  card.shapeTools(false, 0, pen, width);
-  ctx.beginPath();
-  ctx.moveTo(x1, y1);
-  ctx.lineTo(x2, y2);
-  ctx.stroke();
-});
-
-// The face's own advances, as the desktop measures them: taken at 1000 px in the normal weight and
-// scaled, since engines round the advances of small sizes, cap large sizes (Firefox at 2000 px) and
-// some widen a synthesized bold (Firefox).
-EM_JS(double, nb_text_width, (double px, int bold, const char* text, int len), {
-  var card = Module.nbCard;
-  card.setFont(1000, 0);
-  return card.ctx.measureText(UTF8ToString(text, len)).width * px / 1000;
-});
-
-// Text over 1000 px is written at 1000 px and scaled up, below every engine's cap on font sizes.
-EM_JS(void, nb_fill_text, (double x, double baseline, double px, int bold, int color, const char* text, int len), {
-  var card = Module.nbCard, ctx = card.ctx;
-  var scale = px > 1000 ? px / 1000 : 1;
-  card.setFont(px / scale, bold);
-  ctx.fillStyle = card.color(color);
-  ctx.textBaseline = "alphabetic";
-  if (scale === 1) {
-    ctx.fillText(UTF8ToString(text, len), x, baseline);
-    return;
-  }
-  ctx.save();
-  ctx.translate(x, baseline);
-  ctx.scale(scale, scale);
-  ctx.fillText(UTF8ToString(text, len), 0, 0);
-  ctx.restore();
-});
-// Layers: drawing goes to a picture canvas of the box while `card.ctx` points at it.
-EM_JS(void, nb_layer_begin, (int x, int y, int w, int h), {
-  var card = Module.nbCard;
-  var picture = document.createElement("canvas");
-  picture.width = w;
-  picture.height = h;
-  var ctx = picture.getContext("2d");
-  ctx.translate(-x, -y);
-  card.mainCtx = card.ctx;
-  card.ctx = ctx;
-  card.font = "";
-});
-
-EM_JS(void, nb_layer_end, (int id, int x, int y), {
-  var card = Module.nbCard;
-  var picture = card.ctx.canvas;
-  card.ctx = card.mainCtx;
-  card.font = "";
-  if (!card.layers) card.layers = new Map();
-  card.layers.set(id, picture);
-  card.ctx.drawImage(picture, x, y);
-});
-
-EM_JS(void, nb_layer_put, (int id, int x, int y), {
-  var card = Module.nbCard;
-  card.ctx.drawImage(card.layers.get(id), x, y);
-});
-
-EM_JS(void, nb_layer_forget, (int id), { Module.nbCard.layers.delete(id); });
-// clang-format on
+// The JavaScript half, in canvas_library.js, keeps the context, the colour strings already made and
+// the font last set. Colours are $00BBGGRR values; flags are 0 or 1.
+extern "C" {
+void nb_card_init();
+double nb_cell_per_pixel();
+double nb_ascent_per_pixel();
+void nb_set_size(int w, int h);
+void nb_clear();
+void nb_fill_rect(int x, int y, int w, int h, int color);
+void nb_stroke_rect(double x, double y, double w, double h, int pen, int width);
+void nb_ellipse(double cx, double cy, double rx, double ry, int fill, int brush, int pen, int width);
+void nb_polygon(const int* xy, int n, int fill, int brush, int pen, int width);
+void nb_line(double x1, double y1, double x2, double y2, int pen, int width);
+double nb_text_width(double px, const char* text, int len);
+void nb_fill_text(double x, double baseline, double px, int bold, int color, const char* text, int len);
+void nb_layer_begin(int x, int y, int w, int h);
+void nb_layer_end(int id, int x, int y);
+void nb_layer_put(int id, int x, int y);
+void nb_layer_forget(int id);
+}
 
 namespace numbario {
 
@@ -241,7 +96,7 @@ void WebCanvas::LineTo(std::int32_t x, std::int32_t y) {
 }
 
 std::int32_t WebCanvas::TextWidth(std::string_view text) {
-  const double w = nb_text_width(FontPixelSize(tools_.fontHeight), tools_.bold, text.data(), static_cast<int>(text.size()));
+  const double w = nb_text_width(FontPixelSize(tools_.fontHeight), text.data(), static_cast<int>(text.size()));
   return static_cast<std::int32_t>(w + 0.5);
 }
 
@@ -257,32 +112,22 @@ void WebCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
 
 void WebCanvas::Layer(std::string_view key, Point topLeft, Point bottomRight,
                       const std::function<void(Canvas&)>& draw) {
-  const std::int64_t w = std::int64_t{bottomRight.x} - topLeft.x;
-  const std::int64_t h = std::int64_t{bottomRight.y} - topLeft.y;
-  // Small layers are cheap to draw; huge ones would cost more memory than they save.
-  constexpr std::int64_t kMinSide = 96;
-  constexpr std::int64_t kMaxSide = 2400;
-  if (!layers_ || w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide) {
+  if (!layers_ || !WorthKeeping(topLeft, bottomRight)) {
     draw(*this);
     return;
   }
   auto& entries = layers_->entries_;
-  for (const WebLayerCache::Entry& e : entries) {
-    if (e.key == key) {
-      nb_layer_put(e.id, topLeft.x, topLeft.y);
-      tools_ = e.after;
-      return;
-    }
+  if (const WebLayerCache::Entry* kept = entries.Find(key)) {
+    nb_layer_put(kept->id, topLeft.x, topLeft.y);
+    tools_ = kept->after;
+    return;
   }
-  if (entries.size() >= WebLayerCache::kCapacity) {
-    nb_layer_forget(entries.front().id);
-    entries.erase(entries.begin());
-  }
+  if (const auto givenUp = entries.MakeRoom()) nb_layer_forget(givenUp->id);
   const int id = layers_->nextId_++;
-  nb_layer_begin(topLeft.x, topLeft.y, static_cast<int>(w), static_cast<int>(h));
+  nb_layer_begin(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
   draw(*this);
   nb_layer_end(id, topLeft.x, topLeft.y);
-  entries.push_back({std::string(key), id, tools_});
+  entries.Store({std::string(key), id, tools_});
 }
 
 }  // namespace numbario

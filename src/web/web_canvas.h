@@ -7,6 +7,7 @@
 
 #include "draw/canvas.h"
 #include "draw/fit_text.h"
+#include "draw/layer_cache.h"
 
 namespace numbario {
 
@@ -23,9 +24,6 @@ struct WebCanvasTools {
 
 // Pictures of layers already drawn, kept by the page as canvases; few, since a clock needs one.
 class WebLayerCache {
- public:
-  static constexpr std::size_t kCapacity = kKeptLayerPictures;
-
  private:
   friend class WebCanvas;
   struct Entry {
@@ -33,7 +31,7 @@ class WebLayerCache {
     int id;               // the page's name for the picture
     WebCanvasTools after;  // what drawing the layer leaves set
   };
-  std::vector<Entry> entries_;
+  LayerPictures<Entry> entries_;
   int nextId_ = 1;
 };
 

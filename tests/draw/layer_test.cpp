@@ -52,6 +52,24 @@ TEST(Layers, ClockFromItsPictureMatchesTheClockDrawnStraight) {
   }
 }
 
+// The same gate for the program's and the page's canvas: sides from 96 to 2400 pixels are kept.
+TEST(Layers, OnlyLayersOfAUsefulSizeAreWorthKeeping) {
+  struct Row {
+    const char* catches;
+    Point topLeft, bottomRight;
+    bool kept;
+  };
+  const Row rows[] = {
+      {"a side one short of the smallest", {10, 10}, {105, 200}, false},
+      {"the smallest square", {10, 10}, {106, 106}, true},
+      {"a 4K clock", {0, 0}, {2400, 2400}, true},
+      {"a side one past the largest", {0, 0}, {2401, 500}, false},
+      {"a box given the wrong way round", {200, 200}, {0, 0}, false},
+      {"sides past 32 bits", {-2000000000, 0}, {2000000000, 500}, false},
+  };
+  for (const Row& r : rows) EXPECT_EQ(WorthKeeping(r.topLeft, r.bottomRight), r.kept) << r.catches;
+}
+
 TEST(Layers, AtMostTwoPicturesAreKept) {
   LayerCache layers;
   for (int i = 0; i < 5; ++i) layers.Store({std::to_string(i), QImage(4, 4, QImage::Format_ARGB32), QPoint(), {}});

@@ -50,6 +50,19 @@ done({board: at(first, 530, 360), corner: at(first, 5, 5), greens: greens(first)
 }
 """
 
+# Draws the clock's dial in three board colours and counts the pictures the card keeps after each.
+KEPT_DIALS = """
+const kept = [];
+app.resize(800, 600, 1);
+app.ok(6, {count: '12', questOp: 0});
+for (const board of ['#0000ff', '#ff0000', '#00ffff']) {
+  app.setColor('ClkBoardColor', board);
+  app.key(13); app.key(27);
+  kept.push(M.nbCard.layers.size);
+}
+done(kept);
+"""
+
 
 class CardCanvasTest(unittest.TestCase):
     def test_clock_dial_is_drawn_once_and_put_back_the_same(self):
@@ -65,6 +78,11 @@ class CardCanvasTest(unittest.TestCase):
         self.assertTrue(r["same"], "the dial put back from its picture looks as when drawn")
         self.assertEqual(r["blueBoard"], [0, 0, 255], "a new board colour draws a new dial")
         self.assertGreater(r["blueGreens"], 2000)
+
+    def test_the_oldest_dial_picture_is_given_up_beyond_two(self):
+        with app_page.page(ENGINE, PAGE) as browser:
+            kept = app_page.run_with_app(browser, KEPT_DIALS)
+        self.assertEqual(kept, [2, 2, 2], "pictures kept after each of three new board colours")
 
 
 if __name__ == "__main__":

@@ -21,17 +21,17 @@ from page_session import PageSession
 
 # Every text of the windows as the module describes them, and the one error message.
 WINDOW_TEXTS = """
-const M = numbarioPage.M;
+const M = numbarioTesting.M;
 const app = new M.WebApp();
 const texts = [app.versionText(), app.ok(3, {count: 'x'}).message];
-for (const form of numbarioPage.description.forms) {
+for (const form of numbarioTesting.description.forms) {
   texts.push(form.caption);
   for (const c of form.controls) {
     texts.push(c.text, ...c.items);
     if (c.source === 'PatternItems') c.items.forEach((_, i) => texts.push(app.countLabel(form.kind, i)));
   }
 }
-for (const e of numbarioPage.description.menu) texts.push(e.caption);
+for (const e of numbarioTesting.description.menu) texts.push(e.caption);
 app.delete();
 texts.push(...[...document.querySelectorAll('#bar, #errorBox')].map((e) => e.textContent));
 return texts.filter((t) => t);

@@ -19,7 +19,7 @@ TOLERANCE = 0.02
 
 MEASURE = """
 const [texts, widths] = args;
-done({fits: texts.map(t => widths.map(w => app.fitHeight(t, w))),
+done({fits: texts.map(t => widths.map(w => M.WebAppTesting.fitHeight(t, w))),
       face: document.fonts.check('bold 100px NumbarioGothic')});
 """
 

@@ -192,22 +192,22 @@ const done = arguments[arguments.length - 1];
     await new Promise((next) => setTimeout(next, 0));
     if (performance.memory) js = Math.min(js === null ? Infinity : js, performance.memory.usedJSHeapSize);
   }
-  done({wasm: numbarioApp.heapInUse ? numbarioApp.heapInUse() : null, js});
+  done({wasm: numbarioTesting.heapInUse(), js});
 })();""")
 
     # ---- the drills, menus and dialogs ----
 
     def state(self):
-        return self.js("return numbarioApp.state();")
+        return self.js("return numbarioTesting.state();")
 
     def drills(self):
         """[(dialog, CardKind, caption)] of the setup dialogs, in the order the module describes them."""
-        return [tuple(d) for d in self.js("return numbarioPage.description.forms.filter((f) => f.kind > 0)"
+        return [tuple(d) for d in self.js("return numbarioTesting.description.forms.filter((f) => f.kind > 0)"
                                            ".map((f) => [f.name, f.kind, f.caption])")]
 
     def forms(self):
         """The module's description of every window."""
-        return self.js("return numbarioPage.description.forms")
+        return self.js("return numbarioTesting.description.forms")
 
     def wait_state(self, **expected):
         """Waits until the drill state has the given values; returns it."""

@@ -30,7 +30,7 @@ return false;
 GROWTH = 512 << 10  # bytes, over the rounds after the warm one
 # The page's elements, and its canvases: those in the document and the pictures the card keeps.
 COUNTS = """
-const card = numbarioPage.M.nbCard;
+const card = numbarioTesting.M.nbCard;
 return {elements: document.getElementsByTagName('*').length,
         canvases: document.getElementsByTagName('canvas').length + (card && card.layers ? card.layers.size : 0)};
 """

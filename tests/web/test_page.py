@@ -269,7 +269,7 @@ class PageTest(unittest.TestCase):
         s.open_from_menu("frmP2Option")
         s.choose_colour("frmP2Option", "btnMColor", "#ff00ff")
         self.assertEqual(s.css('#frmP2Option [data-name="clMojiShape"]', "background-color"), "rgb(255, 0, 255)")
-        self.assertEqual(s.js("return numbarioApp.color('MColor')"), "#ff00ff")
+        self.assertEqual(s.js("return numbarioTesting.app.color('MColor')"), "#ff00ff")
         s.click('#frmP2Option [data-name="BitBtn2"]')  # Cancel redraws the card in the new colour
         s.wait(lambda: s.colour_counts("#ff00ff")[0] > 0, message="the card is not in the new colour")
         self.assertEqual(s.colour_counts(YELLOW), [0])
@@ -520,8 +520,8 @@ class PageTest(unittest.TestCase):
         s.open_from_menu("frmClockOption")
         s.click('#frmClockOption [data-name=rgQuestOp] input[value="3"]')
         label = s.text('#frmClockOption [data-name="lbQuestNum"]')
-        self.assertNotEqual(label, s.js("return numbarioApp.countLabel(6, 0)"))
-        self.assertEqual(label, s.js("return numbarioApp.countLabel(6, 3)"))
+        self.assertNotEqual(label, s.js("return numbarioTesting.app.countLabel(6, 0)"))
+        self.assertEqual(label, s.js("return numbarioTesting.app.countLabel(6, 3)"))
         s.keys("Escape")
         s.open_from_menu("frmClockOption")
         self.assertTrue(s.js("return document.querySelector('#frmClockOption [data-name=rgQuestOp] input[value=\"3\"]')"

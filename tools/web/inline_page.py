@@ -40,9 +40,7 @@ def font_face(src, kind):
 def face_rule(path):
     with open(path, "rb") as f:
         data = base64.b64encode(f.read()).decode("ascii")
-    kind = face_kind(path)
-    mime = "font/woff2" if kind == "woff2" else "font/ttf"
-    return font_face(f"data:{mime};base64,{data}", kind)
+    return font_face(f"data:font/woff2;base64,{data}", "woff2")
 
 
 def page_script(folder):
@@ -51,6 +49,9 @@ def page_script(folder):
     for name in names:
         if os.path.basename(name) != name or not name.endswith(".js"):
             sys.exit(f"inline_page: {name!r} in order.txt is not a script of that folder")
+    unlisted = sorted(set(n for n in os.listdir(folder) if n.endswith(".js")) - set(names))
+    if unlisted:
+        sys.exit(f"inline_page: {', '.join(unlisted)} in {folder} not listed in order.txt")
     return "'use strict';\n" + "".join(f"\n// ---- {name}\n" + read(os.path.join(folder, name)) for name in names)
 
 
@@ -63,7 +64,7 @@ def page_texts(page_dir):
 
 
 def picture_img(src):
-    return f'<img id="Image1" alt="ナンバリオ" width="370" height="200" src="{src}">'
+    return f'<img data-part="picture" alt="ナンバリオ" width="370" height="200" src="{src}">'
 
 
 def fill(page, parts, optional=()):
@@ -75,15 +76,29 @@ def fill(page, parts, optional=()):
     return re.sub(r"<!-- @([a-z-]+) -->", lambda m: parts.get(m.group(1), m.group(0)), page)
 
 
-def main():
+def woff2_file(path):
+    if not path.endswith(".woff2"):
+        raise argparse.ArgumentTypeError(f"{path}: the page's face is a .woff2 file")
+    return path
+
+
+def parse_arguments(*required):
+    """The command line of the page tools (this one and make_site.py): the page's parts, the output,
+    and the further options named in `required`, each a path that must be given."""
     ap = argparse.ArgumentParser()
     ap.add_argument("--page", required=True)
     ap.add_argument("--module", required=True)
-    ap.add_argument("--face", required=True)
+    ap.add_argument("--face", required=True, type=woff2_file)
     ap.add_argument("--picture")
     ap.add_argument("--notice")
+    for name in required:
+        ap.add_argument(f"--{name}", required=True)
     ap.add_argument("--out", required=True)
-    args = ap.parse_args()
+    return ap.parse_args()
+
+
+def main():
+    args = parse_arguments()
 
     page, style, app = page_texts(args.page)
     parts = {

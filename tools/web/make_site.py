@@ -12,7 +12,6 @@ and the page asks for each file with it, so that no cache pairs files of two bui
 holds the servers' own settings (.htaccess for Apache, web.config for IIS), which no browser asks for.
 SOURCE_DATE_EPOCH, when set, gives the build's date.
 """
-import argparse
 import hashlib
 import html
 import json
@@ -120,15 +119,7 @@ def make_icons(svg_path, background, out):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--page", required=True)
-    ap.add_argument("--module", required=True)
-    ap.add_argument("--face", required=True)
-    ap.add_argument("--picture")
-    ap.add_argument("--notice")
-    ap.add_argument("--icon", required=True)
-    ap.add_argument("--out", required=True)
-    args = ap.parse_args()
+    args = inline_page.parse_arguments("icon")
 
     out = args.out
     shutil.rmtree(out, ignore_errors=True)

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Makes the page's card face: the Japanese Gothic cut down to the characters the program writes.
 
-usage: subset_font.py FACE OUT.woff2|OUT.ttf SOURCE...
+usage: subset_font.py FACE OUT.woff2 SOURCE...
 
 Keeps every character found in the SOURCE files, printable ASCII, the hiragana, katakana and
 half-width katakana blocks and the full-width digits. The subset is named NumbarioGothic, so it is
@@ -53,11 +53,11 @@ def windows_cell(font):
 
 
 def main(argv):
-    if len(argv) < 3:
+    if len(argv) < 3 or not argv[1].endswith(".woff2"):
         sys.exit(__doc__)
     face, out, sources = argv[0], argv[1], argv[2:]
     options = subset.Options()
-    options.flavor = "woff2" if out.endswith(".woff2") else None
+    options.flavor = "woff2"
     options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 7, 13, 14]
     options.name_languages = ["*"]
     options.notdef_outline = True

@@ -1,5 +1,5 @@
 // The card: its canvas kept at the device pixels it covers, what a mouse, a finger or a pen does on
-// it, and its words for screen readers.
+// it, and its words for screen readers. The module draws on it through src/web/canvas_library.js.
 function cardView(app, keys, canvas, words) {
   // A polite live region that follows every step; it is never focused, so the keys stay the card's.
   app.onCard((text) => { words.textContent = text; });
@@ -57,9 +57,5 @@ function cardView(app, keys, canvas, words) {
   canvas.addEventListener('pointercancel', () => { touch = null; });
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
-  return {
-    canvas,
-    focus: () => canvas.focus({ preventScroll: true }),
-    key: (code) => app.key(code),
-  };
+  return { focus: () => canvas.focus({ preventScroll: true }) };
 }

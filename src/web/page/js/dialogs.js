@@ -1,69 +1,56 @@
 // The dialogs over the card: each built from its description when it first opens, shown modally, a
 // close box that cancels, Tab going round the stops the description lists, and the setup dialogs'
-// colours, choices, OK and Cancel bound to the WebApp.
-function dialogBox(app, description, build, card) {
-  const errorBox = document.getElementById('errorBox');
-  const controllers = new Map();
-  const openDialog = () => document.querySelector('dialog[open]');
+// colours, choices, OK and Cancel bound to the WebApp. In this file `d` is a dialog element, `c` a
+// control's description, `e` an event, and an entry what buildForm gave for a form.
 
-  // Dialogs keep their desktop size; on a small screen they are shrunk to fit.
-  function fitDialog(d) {
-    const style = getComputedStyle(d);
-    const w = parseFloat(style.getPropertyValue('--w'));
-    const h = parseFloat(style.getPropertyValue('--h'));
-    if (!w || !h) return;
-    const scale = Math.min(1, (window.innerWidth - 8) / (w + 2), (window.innerHeight - 8) / (h + 31));
-    d.style.zoom = scale < 1 ? String(scale) : '';
-  }
-  window.addEventListener('resize', () => {
-    const d = openDialog();
-    if (d) fitDialog(d);
-  });
+// Dialogs keep their desktop size; on a small screen they are shrunk to fit.
+function fitDialog(d) {
+  const style = getComputedStyle(d);
+  const w = parseFloat(style.getPropertyValue('--w'));
+  const h = parseFloat(style.getPropertyValue('--h'));
+  if (!w || !h) return;
+  const scale = Math.min(1, (window.innerWidth - 8) / (w + 2), (window.innerHeight - 8) / (h + 31));
+  d.style.zoom = scale < 1 ? String(scale) : '';
+}
 
-  // The element that takes the focus for a stop: a radio group's chosen item.
-  function stopElement(d, name) {
-    const el = d.querySelector(`[data-name="${name}"]`);
-    return el && el.matches('fieldset') ? el.querySelector('input:checked') || el.querySelector('input') : el;
-  }
-  const stopName = (d, el) => {
-    const named = el && el.closest('[data-name]');
-    return named && d.contains(named) ? named.dataset.name : null;
-  };
-  // Tab and Shift+Tab go round the dialog's stops in its own order and never leave it.
-  function tabKey(d, order, e) {
-    if (!isTab(e) || e.ctrlKey || e.altKey || e.metaKey || order.length === 0) return;
-    e.preventDefault();
-    const at = order.indexOf(stopName(d, e.target));
-    const next = at < 0 ? (e.shiftKey ? order.length - 1 : 0) : (at + (e.shiftKey ? order.length - 1 : 1)) % order.length;
-    stopElement(d, order[next]).focus();
-  }
+// The element that takes the focus for a stop: a radio group's chosen item.
+function stopElement(d, name) {
+  const el = d.querySelector(`[data-name="${name}"]`);
+  return el && el.matches('fieldset') ? el.querySelector('input:checked') || el.querySelector('input') : el;
+}
 
-  function addCloseBox(d, close) {
-    const box = document.createElement('button');
-    box.type = 'button';
-    box.className = 'close';
-    box.tabIndex = -1;
-    box.setAttribute('aria-hidden', 'true');
-    box.addEventListener('pointerdown', (e) => e.preventDefault());  // the focus stays where it was
-    box.addEventListener('click', close);
-    d.querySelector('.title').append(box);
-  }
+function stopName(d, el) {
+  const named = el && el.closest('[data-name]');
+  return named && d.contains(named) ? named.dataset.name : null;
+}
 
-  function show(d) {
-    const c = controllers.get(d);
-    c.activate();
-    fitDialog(d);
-    d.showModal();
-    c.focus();
-  }
-  function close(d) {
-    controllers.get(d).remember();
-    d.close();
-    card.focus();
-  }
+// Tab and Shift+Tab go round the dialog's stops in its own order and never leave it.
+function tabKey(d, order, e) {
+  if (!isTab(e) || e.ctrlKey || e.altKey || e.metaKey || order.length === 0) return;
+  e.preventDefault();
+  const at = order.indexOf(stopName(d, e.target));
+  const next = at < 0 ? (e.shiftKey ? order.length - 1 : 0) : (at + (e.shiftKey ? order.length - 1 : 1)) % order.length;
+  stopElement(d, order[next]).focus();
+}
 
-  // The one error a user can make: shown as text over the dialog; resolves once dismissed.
-  function showError(message) {
+function addCloseBox(d, close) {
+  const box = document.createElement('button');
+  box.type = 'button';
+  box.className = 'close';
+  box.tabIndex = -1;
+  box.setAttribute('aria-hidden', 'true');
+  box.addEventListener('pointerdown', (e) => e.preventDefault());  // the focus stays where it was
+  box.addEventListener('click', close);
+  d.querySelector('.title').append(box);
+}
+
+const itemIndex = (group) => Number(group.querySelector('input:checked').value);
+
+// The one error a user can make: shown as text over the dialog. Gives showError(message), which
+// resolves once the box is dismissed.
+function errorMessageBox(errorBox) {
+  errorBox.addEventListener('keydown', (e) => tabKey(errorBox, ['OK'], e));
+  return function showError(message) {
     return new Promise((resolve) => {
       document.getElementById('errorText').textContent = message;
       const ok = errorBox.querySelector('button[data-name]');
@@ -79,56 +66,127 @@ function dialogBox(app, description, build, card) {
       errorBox.showModal();
       ok.focus();
     });
+  };
+}
+
+// A dialog's common part: OK, Cancel, Enter, Esc, the close box, Tab and where the focus starts.
+// Gives its controller: remember() where the focus is, activate() before it shows (nothing here; a
+// setup dialog puts its colours back), focus() where the user left it.
+function bindDialog({ form, dialog: d }, ok, cancel, busy) {
+  const named = (name) => d.querySelector(`[data-name="${name}"]`);
+  for (const c of form.controls) {
+    if (c.kind === 'OkButton') named(c.name).addEventListener('click', ok);
+    if (c.kind === 'CancelButton') named(c.name).addEventListener('click', cancel);
   }
-  errorBox.addEventListener('keydown', (e) => tabKey(errorBox, ['OK'], e));
-
-  const itemIndex = (group) => Number(group.querySelector('input:checked').value);
-
-  // A dialog's common part: OK, Cancel, Enter, Esc, the close box, Tab and where the focus starts.
-  function bindDialog({ form, dialog: d }, ok, cancel, busy) {
-    const named = (name) => d.querySelector(`[data-name="${name}"]`);
-    for (const c of form.controls) {
-      if (c.kind === 'OkButton') named(c.name).addEventListener('click', ok);
-      if (c.kind === 'CancelButton') named(c.name).addEventListener('click', cancel);
-    }
-    addCloseBox(d, cancel);
-    d.addEventListener('cancel', (e) => {
+  addCloseBox(d, cancel);
+  d.addEventListener('cancel', (e) => {
+    e.preventDefault();
+    cancel();
+  });
+  // Enter is OK unless a button has the focus (which Enter then clicks); Esc is Cancel. A key the
+  // dialog used goes no further: the card behind it never sees it.
+  d.addEventListener('keydown', (e) => {
+    if (e.isComposing || busy()) return;
+    if (e.key === 'Escape') {
       e.preventDefault();
+      e.stopPropagation();
       cancel();
-    });
-    // Enter is OK unless a button has the focus (which Enter then clicks); Esc is Cancel. A key the
-    // dialog used goes no further: the card behind it never sees it.
-    d.addEventListener('keydown', (e) => {
-      if (e.isComposing || busy()) return;
-      if (e.key === 'Escape') {
-        e.preventDefault();
-        e.stopPropagation();
-        cancel();
-      } else if (e.key === 'Enter' && !(e.target instanceof HTMLButtonElement)) {
-        e.preventDefault();
-        e.stopPropagation();
-        ok();
-      } else {
-        tabKey(d, form.tabOrder, e);
-      }
-    });
+    } else if (e.key === 'Enter' && !(e.target instanceof HTMLButtonElement)) {
+      e.preventDefault();
+      e.stopPropagation();
+      ok();
+    } else {
+      tabKey(d, form.tabOrder, e);
+    }
+  });
 
-    // The focus comes back where the user left it; the first time it starts where the form says.
-    let lastFocus = null;
-    const controller = {
-      remember() {
-        const name = stopName(d, document.activeElement);
-        if (name) lastFocus = document.activeElement;
-      },
-      activate() {},
-      focus() {
-        (lastFocus || stopElement(d, form.firstFocus)).focus();
-      },
+  // The focus comes back where the user left it; the first time it starts where the form says.
+  let lastFocus = null;
+  return {
+    remember() {
+      const name = stopName(d, document.activeElement);
+      if (name) lastFocus = document.activeElement;
+    },
+    activate() {},
+    focus() {
+      (lastFocus || stopElement(d, form.firstFocus)).focus();
+    },
+  };
+}
+
+// Colours: each colour button has a chooser, an invisible colour input laid over it, so that a
+// click or a tap lands on the input itself and opens the browser's own picker, also where inputs
+// have no showPicker(); keys on the focused button open it through openPicker(). Every chooser of
+// a dialog opens on the colour last accepted in it (black at first). The colour changes as it is
+// picked; going back to where the chooser started undoes it.
+function colourChoosers(app, colourButtons, named) {
+  let lastChosen = '#000000';
+  let session = null;  // the choice under way: its button's control, chooser, and colours
+  const setColor = (c, value) => {
+    app.setColor(c.colorSlot, value);
+    named(c.swatch).style.background = value;
+  };
+  for (const c of colourButtons) {
+    const button = named(c.name);
+    const chooser = document.createElement('input');
+    chooser.type = 'color';
+    chooser.className = 'chooser at';
+    chooser.tabIndex = -1;
+    chooser.setAttribute('aria-hidden', 'true');
+    for (const side of ['left', 'top', 'width', 'height']) chooser.style[side] = button.style[side];
+    button.after(chooser);
+    const start = () => {
+      session = { c, chooser, before: app.color(c.colorSlot), openedWith: lastChosen, applied: false };
+      chooser.value = lastChosen;
     };
-    controllers.set(d, controller);
-    return controller;
+    chooser.addEventListener('click', start);  // before the picker opens
+    button.addEventListener('click', () => {
+      start();
+      openPicker(chooser);
+    });
+    const picked = () => {
+      if (!session || session.chooser !== chooser) return;
+      const value = chooser.value;
+      if (value !== session.openedWith) {
+        setColor(session.c, value);
+        lastChosen = value;
+        session.applied = true;
+      } else if (session.applied) {
+        setColor(session.c, session.before);
+        lastChosen = session.openedWith;
+        session.applied = false;
+      }
+    };
+    chooser.addEventListener('input', picked);
+    chooser.addEventListener('change', picked);
+  }
+}
+
+// The page's dialogs: open(name) builds the named one the first time and shows it; isOpen() says
+// whether one is open.
+function dialogBox(app, description, build, card) {
+  const controllers = new Map();  // dialog element -> its controller
+  const openDialog = () => document.querySelector('dialog[open]');
+  window.addEventListener('resize', () => {
+    const d = openDialog();
+    if (d) fitDialog(d);
+  });
+  const showError = errorMessageBox(document.getElementById('errorBox'));
+
+  function show(d) {
+    const controller = controllers.get(d);
+    controller.activate();
+    fitDialog(d);
+    d.showModal();
+    controller.focus();
+  }
+  function close(d) {
+    controllers.get(d).remember();
+    d.close();
+    card.focus();
   }
 
+  // A setup dialog: its choices read for OK, its colours, and OK's error; gives its controller.
   function bindSetupDialog(entry) {
     const { form, dialog: d } = entry;
     const named = (name) => d.querySelector(`[data-name="${name}"]`);
@@ -145,52 +203,8 @@ function dialogBox(app, description, build, card) {
       questOp.addEventListener('change', () => { named(countLabel.name).textContent = app.countLabel(form.kind, itemIndex(questOp)); });
     }
 
-    // Colours: each colour button has a chooser, an invisible colour input laid over it, so that a
-    // click or a tap lands on the input itself and opens the browser's own picker, also where inputs
-    // have no showPicker(); keys on the focused button open it through openPicker(). Every chooser of
-    // a dialog opens on the colour last accepted in it (black at first). The colour changes as it is
-    // picked; going back to where the chooser started undoes it.
     const colourButtons = kindOf('ColorButton');
-    let lastChosen = '#000000';
-    let session = null;
-    const setColor = (c, value) => {
-      app.setColor(c.colorSlot, value);
-      named(c.swatch).style.background = value;
-    };
-    for (const c of colourButtons) {
-      const button = named(c.name);
-      const chooser = document.createElement('input');
-      chooser.type = 'color';
-      chooser.className = 'chooser at';
-      chooser.tabIndex = -1;
-      chooser.setAttribute('aria-hidden', 'true');
-      for (const side of ['left', 'top', 'width', 'height']) chooser.style[side] = button.style[side];
-      button.after(chooser);
-      const start = () => {
-        session = { c, chooser, before: app.color(c.colorSlot), openedWith: lastChosen, applied: false };
-        chooser.value = lastChosen;
-      };
-      chooser.addEventListener('click', start);  // before the picker opens
-      button.addEventListener('click', () => {
-        start();
-        openPicker(chooser);
-      });
-      const picked = () => {
-        if (!session || session.chooser !== chooser) return;
-        const value = chooser.value;
-        if (value !== session.openedWith) {
-          setColor(session.c, value);
-          lastChosen = value;
-          session.applied = true;
-        } else if (session.applied) {
-          setColor(session.c, session.before);
-          lastChosen = session.openedWith;
-          session.applied = false;
-        }
-      };
-      chooser.addEventListener('input', picked);
-      chooser.addEventListener('change', picked);
-    }
+    colourChoosers(app, colourButtons, named);
 
     function settings() {
       const s = {};
@@ -229,19 +243,22 @@ function dialogBox(app, description, build, card) {
     controller.activate = () => {
       for (const c of colourButtons) named(c.swatch).style.background = app.color(c.colorSlot);
     };
+    return controller;
   }
 
-  const built = new Map();  // form name -> what buildForm gave
+  const built = new Map();  // form name -> its entry
   function dialogNamed(name) {
     let entry = built.get(name);
     if (!entry) {
       entry = build(description.forms.find((f) => f.name === name));
+      let controller;
       if (entry.form.kind > 0) {
-        bindSetupDialog(entry);
+        controller = bindSetupDialog(entry);
       } else {
         const done = () => close(entry.dialog);
-        bindDialog(entry, done, done, () => false);
+        controller = bindDialog(entry, done, done, () => false);
       }
+      controllers.set(entry.dialog, controller);
       built.set(name, entry);
     }
     return entry.dialog;
@@ -250,6 +267,5 @@ function dialogBox(app, description, build, card) {
   return {
     open: (name) => show(dialogNamed(name)),
     isOpen: () => openDialog() !== null,
-    showError,
   };
 }

@@ -26,5 +26,5 @@ function fullScreenControl(button, afterToggle) {
   button.addEventListener('pointerdown', (e) => e.preventDefault());  // keeps the focus on the card
   button.addEventListener('click', () => { toggle(); afterToggle(); });
 
-  return { toggle, isFull: () => current() !== null };
+  return { toggle };
 }

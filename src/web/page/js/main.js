@@ -72,9 +72,14 @@ async function startModule() {
   });
 
   document.title = app.versionText();
-  // For the tests: the WebApp and each part of the page.
-  window.numbarioApp = app;
-  window.numbarioPage = { M, description, card, fullScreen, dialogs, menu };
+  // The page's test hooks, all here: the module, the WebApp and each part of the page, and what the
+  // module gives only the tests.
+  window.numbarioTesting = {
+    M, app, description, card, fullScreen, dialogs, menu,
+    state: () => M.WebAppTesting.state(app),
+    fitHeight: (text, width) => M.WebAppTesting.fitHeight(text, width),
+    heapInUse: () => M.WebAppTesting.heapInUse(),
+  };
   document.body.classList.remove('loading');
   document.body.dataset.ready = '1';
   performance.mark('numbario-ready');  // when the menu became usable, on the page's own clock

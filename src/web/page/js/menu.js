@@ -1,40 +1,42 @@
 // The menu bar: opened by click, by passing over it while a menu is open, by Alt and its access key,
 // and walked with the arrow keys as on the desktop.
-function menuBar(menubar, entries, openDialog, focusCard) {
-  // The menus as the description lists them. Ending the program is the browser's, so that entry and
-  // the separators are left out.
-  function caption(button, e) {
-    if (e.accessAt < 0) {
-      button.textContent = e.caption;
+// In this file `entry` is a menu entry's description and `e` an event.
+
+// The menus as the description lists them, built into the menu bar. Ending the program is the
+// browser's, so that entry and the separators are left out.
+function buildMenus(menubar, entries) {
+  function caption(button, entry) {
+    if (entry.accessAt < 0) {
+      button.textContent = entry.caption;
       return;
     }
     const key = document.createElement('u');
-    key.textContent = e.caption.substr(e.accessAt, 1);
-    button.append(e.caption.slice(0, e.accessAt), key, e.caption.slice(e.accessAt + 1));
-    button.dataset.access = `Key${e.access}`;
+    key.textContent = entry.caption.substr(entry.accessAt, 1);
+    button.append(entry.caption.slice(0, entry.accessAt), key, entry.caption.slice(entry.accessAt + 1));
+    button.dataset.access = `Key${entry.access}`;
   }
-  function entryButton(e, className) {
+  function entryButton(entry, className) {
     const button = document.createElement('button');
     button.type = 'button';
     button.className = className;
     button.setAttribute('role', 'menuitem');
     button.tabIndex = -1;
-    caption(button, e);
+    caption(button, entry);
     return button;
   }
-  function submenu(e, className, popupClass) {
+  function submenu(entry, className, popupClass) {
     const wrap = document.createElement('div');
     wrap.className = 'menu';
-    const button = entryButton(e, className);
-    button.id = e.name;
+    const button = entryButton(entry, className);
+    button.id = entry.name;
     button.setAttribute('aria-haspopup', 'menu');
     button.setAttribute('aria-expanded', 'false');
     const popup = document.createElement('div');
     popup.className = popupClass;
     popup.setAttribute('role', 'menu');
-    popup.setAttribute('aria-label', e.caption);
+    popup.setAttribute('aria-label', entry.caption);
     popup.hidden = true;
-    for (const child of entries.filter((c) => c.parent === e.name)) {
+    for (const child of entries.filter((other) => other.parent === entry.name)) {
       if (child.action === 'Submenu') popup.append(submenu(child, 'item parent', 'popup sub'));
       else if (child.action === 'OpenForm') {
         const item = entryButton(child, 'item');
@@ -45,147 +47,162 @@ function menuBar(menubar, entries, openDialog, focusCard) {
     wrap.append(button, popup);
     return wrap;
   }
-  for (const e of entries.filter((t) => t.parent === '')) menubar.append(submenu(e, 'top', 'popup'));
+  for (const entry of entries.filter((other) => other.parent === '')) menubar.append(submenu(entry, 'top', 'popup'));
+}
 
-  const tops = [...menubar.querySelectorAll('.top')];
-  const popupOf = (button) => button.nextElementSibling;
-  const itemsOf = (popup) => [...popup.querySelectorAll(':scope > .item, :scope > .menu > .item')];
-  let openTop = null;
-  let hoverOpened = null;  // a menu that the mouse opened by passing over it: a click there keeps it open
+// What is open in the menu bar, and the ways to open and close it. `openTop` is the open menu's
+// button; `hoverOpened` a menu that the mouse opened by passing over it, where a click keeps it open.
+function menuState(menubar, focusCard) {
+  const menus = {
+    tops: [...menubar.querySelectorAll('.top')],
+    openTop: null,
+    hoverOpened: null,
+    popupOf: (button) => button.nextElementSibling,
+    itemsOf: (popup) => [...popup.querySelectorAll(':scope > .item, :scope > .menu > .item')],
+    closeSub(parent) {
+      parent.setAttribute('aria-expanded', 'false');
+      menus.popupOf(parent).hidden = true;
+    },
+    closeMenus() {
+      for (const b of menubar.querySelectorAll('[aria-expanded="true"]')) menus.closeSub(b);
+      menus.openTop = null;
+      menus.hoverOpened = null;
+    },
+    leaveMenus() {
+      menus.closeMenus();
+      focusCard();
+    },
+    openMenu(top, focusFirst) {
+      menus.closeMenus();
+      top.setAttribute('aria-expanded', 'true');
+      menus.popupOf(top).hidden = false;
+      menus.openTop = top;
+      (focusFirst ? menus.itemsOf(menus.popupOf(top))[0] : top).focus();
+    },
+    openSub(parent, focusFirst) {
+      parent.setAttribute('aria-expanded', 'true');
+      menus.popupOf(parent).hidden = false;
+      if (focusFirst) menus.itemsOf(menus.popupOf(parent))[0].focus();
+    },
+    // The menu whose access key goes with Alt in the key event, or null.
+    accessKeyTop(e) {
+      if (!e.altKey || e.ctrlKey || e.metaKey) return null;
+      return menus.tops.find((t) => t.dataset.access === e.code) || null;
+    },
+  };
+  return menus;
+}
 
-  function closeSub(parent) {
-    parent.setAttribute('aria-expanded', 'false');
-    popupOf(parent).hidden = true;
-  }
-  function closeMenus() {
-    for (const b of menubar.querySelectorAll('[aria-expanded="true"]')) closeSub(b);
-    openTop = null;
-    hoverOpened = null;
-  }
-  function leaveMenus() {
-    closeMenus();
-    focusCard();
-  }
-  function openMenu(top, focusFirst) {
-    closeMenus();
-    top.setAttribute('aria-expanded', 'true');
-    popupOf(top).hidden = false;
-    openTop = top;
-    (focusFirst ? itemsOf(popupOf(top))[0] : top).focus();
-  }
-  function openSub(parent, focusFirst) {
-    parent.setAttribute('aria-expanded', 'true');
-    popupOf(parent).hidden = false;
-    if (focusFirst) itemsOf(popupOf(parent))[0].focus();
-  }
-
-  for (const top of tops) {
+// Clicks, taps and the mouse passing over the menus.
+function bindMenuPointer(menubar, menus, openDialog) {
+  for (const top of menus.tops) {
     top.addEventListener('click', (e) => {
-      if (openTop === top && hoverOpened !== top) leaveMenus();
-      else if (openTop !== top) openMenu(top, e.detail === 0);
-      hoverOpened = null;
+      if (menus.openTop === top && menus.hoverOpened !== top) menus.leaveMenus();
+      else if (menus.openTop !== top) menus.openMenu(top, e.detail === 0);
+      menus.hoverOpened = null;
     });
     top.addEventListener('pointerenter', (e) => {
-      if (e.pointerType === 'mouse' && openTop && openTop !== top) {
-        openMenu(top, false);
-        hoverOpened = top;
+      if (e.pointerType === 'mouse' && menus.openTop && menus.openTop !== top) {
+        menus.openMenu(top, false);
+        menus.hoverOpened = top;
       }
     });
   }
   for (const parent of menubar.querySelectorAll('.item.parent')) {
-    parent.addEventListener('click', (e) => openSub(parent, e.detail === 0));
+    parent.addEventListener('click', (e) => menus.openSub(parent, e.detail === 0));
     parent.addEventListener('pointerenter', (e) => {
-      if (e.pointerType === 'mouse') openSub(parent, false);
+      if (e.pointerType === 'mouse') menus.openSub(parent, false);
     });
   }
   for (const item of menubar.querySelectorAll('[data-dialog]')) {
     item.addEventListener('click', () => {
-      closeMenus();
+      menus.closeMenus();
       openDialog(item.dataset.dialog);
     });
   }
   // A press outside an open menu only closes it.
   document.addEventListener('pointerdown', (e) => {
-    if (openTop && !menubar.contains(e.target)) {
-      leaveMenus();
+    if (menus.openTop && !menubar.contains(e.target)) {
+      menus.leaveMenus();
       e.stopPropagation();
     }
   }, true);
+}
 
-  function accessKeyTop(e) {
-    if (!e.altKey || e.ctrlKey || e.metaKey) return null;
-    return tops.find((t) => t.dataset.access === e.code) || null;
+// A key while the focus is in the menu bar.
+function menuKey(menus, e) {
+  const top = menus.accessKeyTop(e);
+  if (top) {
+    e.preventDefault();
+    menus.openMenu(top, true);
+    return;
   }
-
-  // Keys while the focus is in the menu bar.
-  function key(e) {
-    const top = accessKeyTop(e);
-    if (top) {
+  const { tops } = menus;
+  const el = document.activeElement;
+  const popup = el.closest('.popup');
+  const topIndex = tops.indexOf(menus.openTop || el);
+  const nextTop = (step) => menus.openMenu(tops[(topIndex + step + tops.length) % tops.length], popup !== null);
+  switch (isTab(e) ? 'Tab' : e.key) {
+    case 'Escape':
       e.preventDefault();
-      openMenu(top, true);
-      return;
-    }
-    const el = document.activeElement;
-    const popup = el.closest('.popup');
-    const topIndex = tops.indexOf(openTop || el);
-    const nextTop = (step) => openMenu(tops[(topIndex + step + tops.length) % tops.length], popup !== null);
-    switch (isTab(e) ? 'Tab' : e.key) {
-      case 'Escape':
-        e.preventDefault();
-        if (popup && popup.classList.contains('sub')) {
-          closeSub(popup.previousElementSibling);
-          popup.previousElementSibling.focus();
-        } else if (popup) {
-          const t = openTop;
-          closeMenus();
-          t.focus();
-        } else {
-          leaveMenus();
-        }
-        break;
-      case 'ArrowDown':
-      case 'ArrowUp': {
-        e.preventDefault();
-        if (!popup) {
-          openMenu(el, true);
-          break;
-        }
-        const items = itemsOf(popup);
-        const i = items.indexOf(el);
-        items[(i + (e.key === 'ArrowDown' ? 1 : items.length - 1)) % items.length].focus();
+      if (popup && popup.classList.contains('sub')) {
+        menus.closeSub(popup.previousElementSibling);
+        popup.previousElementSibling.focus();
+      } else if (popup) {
+        const t = menus.openTop;
+        menus.closeMenus();
+        t.focus();
+      } else {
+        menus.leaveMenus();
+      }
+      break;
+    case 'ArrowDown':
+    case 'ArrowUp': {
+      e.preventDefault();
+      if (!popup) {
+        menus.openMenu(el, true);
         break;
       }
-      case 'ArrowRight':
-        e.preventDefault();
-        if (el.classList.contains('parent')) openSub(el, true);
-        else nextTop(1);
-        break;
-      case 'ArrowLeft':
-        e.preventDefault();
-        if (popup && popup.classList.contains('sub')) {
-          closeSub(popup.previousElementSibling);
-          popup.previousElementSibling.focus();
-        } else {
-          nextTop(-1);
-        }
-        break;
-      case 'Tab':
-        e.preventDefault();
-        leaveMenus();
-        break;
-      default:
-        break;  // Enter and Space click the focused entry
+      const items = menus.itemsOf(popup);
+      const i = items.indexOf(el);
+      items[(i + (e.key === 'ArrowDown' ? 1 : items.length - 1)) % items.length].focus();
+      break;
     }
+    case 'ArrowRight':
+      e.preventDefault();
+      if (el.classList.contains('parent')) menus.openSub(el, true);
+      else nextTop(1);
+      break;
+    case 'ArrowLeft':
+      e.preventDefault();
+      if (popup && popup.classList.contains('sub')) {
+        menus.closeSub(popup.previousElementSibling);
+        popup.previousElementSibling.focus();
+      } else {
+        nextTop(-1);
+      }
+      break;
+    case 'Tab':
+      e.preventDefault();
+      menus.leaveMenus();
+      break;
+    default:
+      break;  // Enter and Space click the focused entry
   }
+}
 
-  // Alt and an access key from anywhere outside the menu bar: true when it opened a menu.
+// The menu bar built from its entries and bound: key(e) for keys while the focus is in it,
+// accessKey(e) for Alt and an access key from anywhere outside it (true when it opened a menu).
+function menuBar(menubar, entries, openDialog, focusCard) {
+  buildMenus(menubar, entries);
+  const menus = menuState(menubar, focusCard);
+  bindMenuPointer(menubar, menus, openDialog);
   function accessKey(e) {
-    const top = accessKeyTop(e);
+    const top = menus.accessKeyTop(e);
     if (!top) return false;
     e.preventDefault();
-    openMenu(top, true);
+    menus.openMenu(top, true);
     return true;
   }
-
-  return { element: menubar, key, accessKey, close: closeMenus };
+  return { element: menubar, key: (e) => menuKey(menus, e), accessKey };
 }

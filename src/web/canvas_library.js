@@ -1,0 +1,165 @@
+// The card canvas's JavaScript half, linked into the module (--js-library): the 2D context of the
+// page's canvas#card, the colour strings already made and the font last set, kept in Module.nbCard.
+// Each function here is declared extern "C" in web_canvas.cpp, which calls them.
+mergeInto(LibraryManager.library, {
+  nb_card_init: function() {
+    if (Module.nbCard) return;
+    var canvas = document.getElementById("card");
+    var ctx = canvas.getContext("2d");
+    var colors = new Map();
+    var card = {
+      canvas: canvas,
+      ctx: ctx,
+      font: "",
+      color: function(c) {
+        var s = colors.get(c);
+        if (s === undefined) {
+          var rgb = ((c & 0xff) << 16) | (c & 0xff00) | ((c >> 16) & 0xff);
+          s = "#" + rgb.toString(16).padStart(6, "0");
+          colors.set(c, s);
+        }
+        return s;
+      },
+      setFont: function(px, bold) {
+        var f = (bold ? "bold " : "normal ") + px + "px NumbarioGothic";
+        if (f !== card.font) {
+          card.ctx.font = f;
+          card.font = f;
+        }
+      },
+      shapeTools: function(fill, brush, pen, width) {
+        var ctx = card.ctx;
+        if (fill) ctx.fillStyle = card.color(brush);
+        ctx.strokeStyle = card.color(pen);
+        ctx.lineWidth = width;
+        ctx.lineCap = "round";
+        ctx.lineJoin = "round";
+      },
+      finishPath: function(fill) {
+        if (fill) card.ctx.fill();
+        card.ctx.stroke();
+      }
+    };
+    // cell height (ascent plus descent) and ascent per pixel of font size
+    ctx.font = "normal 1000px NumbarioGothic";
+    var m = ctx.measureText("M");
+    var ascent = m.fontBoundingBoxAscent, descent = m.fontBoundingBoxDescent;
+    if (!(ascent > 0) || !(descent >= 0)) { ascent = 880; descent = 120; }
+    card.cellPerPixel = (ascent + descent) / 1000;
+    card.ascentPerPixel = ascent / 1000;
+    Module.nbCard = card;
+  },
+
+  nb_cell_per_pixel: function() { return Module.nbCard.cellPerPixel; },
+  nb_ascent_per_pixel: function() { return Module.nbCard.ascentPerPixel; },
+  nb_set_size: function(w, h) {
+    var canvas = Module.nbCard.canvas;
+    canvas.width = w;
+    canvas.height = h;
+    Module.nbCard.font = "";
+  },
+
+  nb_clear: function() {
+    var card = Module.nbCard;
+    card.ctx.clearRect(0, 0, card.canvas.width, card.canvas.height);
+  },
+
+  nb_fill_rect: function(x, y, w, h, color) {
+    var card = Module.nbCard;
+    card.ctx.fillStyle = card.color(color);
+    card.ctx.fillRect(x, y, w, h);
+  },
+
+  nb_stroke_rect: function(x, y, w, h, pen, width) {
+    var card = Module.nbCard;
+    card.shapeTools(false, 0, pen, width);
+    card.ctx.strokeRect(x, y, w, h);
+  },
+
+  nb_ellipse: function(cx, cy, rx, ry, fill, brush, pen, width) {
+    var card = Module.nbCard, ctx = card.ctx;
+    card.shapeTools(fill, brush, pen, width);
+    ctx.beginPath();
+    ctx.ellipse(cx, cy, rx, ry, 0, 0, 2 * Math.PI);
+    card.finishPath(fill);
+  },
+
+  nb_polygon: function(xy, n, fill, brush, pen, width) {
+    var card = Module.nbCard, ctx = card.ctx;
+    card.shapeTools(fill, brush, pen, width);
+    ctx.beginPath();
+    var at = xy >> 2;
+    for (var i = 0; i < n; i++) {
+      var x = HEAP32[at + 2 * i] + 0.5, y = HEAP32[at + 2 * i + 1] + 0.5;
+      if (i === 0) ctx.moveTo(x, y); else ctx.lineTo(x, y);
+    }
+    ctx.closePath();
+    card.finishPath(fill);
+  },
+
+  nb_line: function(x1, y1, x2, y2, pen, width) {
+    var card = Module.nbCard, ctx = card.ctx;
+    card.shapeTools(false, 0, pen, width);
+    ctx.beginPath();
+    ctx.moveTo(x1, y1);
+    ctx.lineTo(x2, y2);
+    ctx.stroke();
+  },
+
+  // The face's own advances, as the desktop measures them: taken at 1000 px in the normal weight and
+  // scaled, since engines round the advances of small sizes, cap large sizes (Firefox at 2000 px) and
+  // some widen a synthesized bold (Firefox).
+  nb_text_width: function(px, text, len) {
+    var card = Module.nbCard;
+    card.setFont(1000, 0);
+    return card.ctx.measureText(UTF8ToString(text, len)).width * px / 1000;
+  },
+
+  // Text over 1000 px is written at 1000 px and scaled up, below every engine's cap on font sizes.
+  nb_fill_text: function(x, baseline, px, bold, color, text, len) {
+    var card = Module.nbCard, ctx = card.ctx;
+    var scale = px > 1000 ? px / 1000 : 1;
+    card.setFont(px / scale, bold);
+    ctx.fillStyle = card.color(color);
+    ctx.textBaseline = "alphabetic";
+    if (scale === 1) {
+      ctx.fillText(UTF8ToString(text, len), x, baseline);
+      return;
+    }
+    ctx.save();
+    ctx.translate(x, baseline);
+    ctx.scale(scale, scale);
+    ctx.fillText(UTF8ToString(text, len), 0, 0);
+    ctx.restore();
+  },
+
+  // Layers: drawing goes to a picture canvas of the box while `card.ctx` points at it.
+  nb_layer_begin: function(x, y, w, h) {
+    var card = Module.nbCard;
+    var picture = document.createElement("canvas");
+    picture.width = w;
+    picture.height = h;
+    var ctx = picture.getContext("2d");
+    ctx.translate(-x, -y);
+    card.mainCtx = card.ctx;
+    card.ctx = ctx;
+    card.font = "";
+  },
+
+  nb_layer_end: function(id, x, y) {
+    var card = Module.nbCard;
+    var picture = card.ctx.canvas;
+    card.ctx = card.mainCtx;
+    card.font = "";
+    if (!card.layers) card.layers = new Map();
+    card.layers.set(id, picture);
+    card.ctx.drawImage(picture, x, y);
+  },
+
+  nb_layer_put: function(id, x, y) {
+    var card = Module.nbCard;
+    card.ctx.drawImage(card.layers.get(id), x, y);
+  },
+
+  nb_layer_forget: function(id) { Module.nbCard.layers.delete(id); },
+});
