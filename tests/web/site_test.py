@@ -26,6 +26,7 @@ ROOT = HERE.parent.parent
 sys.path.insert(0, str(ROOT / "tools" / "web"))
 import engines  # noqa: E402
 import make_site  # noqa: E402
+from a11y_test import AXE, RUN_AXE, WCAG_A_AA  # noqa: E402
 from page_session import PageSession, page_url  # noqa: E402
 from serve_site import SiteServer  # noqa: E402
 
@@ -468,6 +469,19 @@ class SiteTest(unittest.TestCase):
                 s.load()
                 shown = self.indicator(s, "failed", name)
                 self.assertEqual((shown["reason"], shown["label"]), (reason, "オフライン不可"))
+
+    def test_the_indicator_and_its_details_pass_the_accessibility_audit(self):
+        if not AXE.exists():
+            self.fail(f"axe-core is not installed: run npm ci in {AXE.parents[2]}")
+        site = Site(self)
+        s = self.session(site.url)
+        self.visit(s)
+        self.indicator(s, "ready", "first visit")
+        s.js(AXE.read_text(encoding="utf-8") + "\nreturn 0;")
+        self.assertEqual(s.js_async(RUN_AXE, WCAG_A_AA), [], "the page with its indicator")
+        s.click("#offlineState")
+        s.wait(lambda: s.js("return document.getElementById('offlineDetails').open"), 10, "the details did not open")
+        self.assertEqual(s.js_async(RUN_AXE, WCAG_A_AA), [], "the indicator's details")
 
     def test_the_indicator_is_shown_only_from_a_server(self):
         s = self.session(SITE / "index.html")
