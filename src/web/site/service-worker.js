@@ -89,27 +89,8 @@ async function install() {
   }
 }
 
-// Where the browser can, it answers a file asked for with its build straight from the kept files,
-// without starting this worker: such names are of one build only, so any version kept may answer.
-// (A miss goes to the network.)
-function addRoutes(event) {
-  if (typeof event.addRoutes !== 'function' || typeof URLPattern !== 'function') return Promise.resolve();
-  const base = new URL(BASE);
-  try {
-    const pattern = new URLPattern({
-      protocol: base.protocol.slice(0, -1), hostname: base.hostname, port: base.port,
-      pathname: `${base.pathname}*`, search: 'v=*',
-    });
-    return event.addRoutes([{ condition: { urlPattern: pattern, requestMethod: 'GET' }, source: 'cache' }])
-      .catch((e) => console.warn('numbario: no static route', e));
-  } catch (e) {
-    console.warn('numbario: no static route', e);
-    return Promise.resolve();
-  }
-}
-
 self.addEventListener('install', (event) => {
-  event.waitUntil(Promise.all([addRoutes(event), install()]).catch(async (e) => {
+  event.waitUntil(install().catch(async (e) => {
     await tell({ failed: reasonOf(e), version: VERSION });
     throw e;
   }));
