@@ -25,9 +25,16 @@ constexpr ControlDesc Group(sv name, Box box, sv caption) {
   return {.kind = ControlKind::Group, .name = name, .box = box, .caption = caption};
 }
 
-constexpr ControlDesc Radios(sv name, Box box, sv caption, TextSource items, int columns) {
-  return {.kind = ControlKind::Radios, .name = name, .box = box, .caption = caption, .source = items,
-          .columns = columns};
+// The pattern list, whose items come from the drill.
+constexpr ControlDesc Patterns(Box box, sv caption, int columns) {
+  return {.kind = ControlKind::Radios, .name = "rgQuestOp", .box = box, .caption = caption,
+          .source = TextSource::PatternItems, .columns = columns, .role = ChoiceRole::Pattern};
+}
+
+// The order choice: ascending or shuffled.
+constexpr ControlDesc Order(Box box) {
+  return {.kind = ControlKind::Radios, .name = "rgRandom", .box = box, .caption = "ﾗﾝﾀﾞﾑの指定",
+          .source = TextSource::OrderItems, .columns = 2, .role = ChoiceRole::Order};
 }
 
 constexpr ControlDesc ColorButton(sv name, Box box, sv caption, sv slot, sv swatch) {
@@ -50,14 +57,16 @@ constexpr ControlDesc Cancel(Box box) {
 }
 
 constexpr ControlDesc RowBox(sv name, int row, Box box, sv caption) {
-  return {.kind = ControlKind::CheckBox, .name = name, .parent = "rgDan", .box = box, .caption = caption, .row = row};
+  return {.kind = ControlKind::CheckBox, .name = name, .parent = "rgDan", .box = box, .caption = caption, .row = row,
+          .role = ChoiceRole::Row};
 }
 
 // The count field with its label before it and the count label after it, both in the 17-pixel font.
 constexpr std::array<ControlDesc, 3> CountField(Box label, Box edit, Box after) {
   return {{
       {.kind = ControlKind::Label, .name = "Label2", .box = label, .caption = "出題数", .fontHeight = 17},
-      {.kind = ControlKind::CountEdit, .name = "edtQuestNum", .box = edit, .caption = "10", .maxLength = 3},
+      {.kind = ControlKind::CountEdit, .name = "edtQuestNum", .box = edit, .caption = "10", .maxLength = 3,
+       .role = ChoiceRole::Count},
       {.kind = ControlKind::Label, .name = "lbQuestNum", .box = after, .source = TextSource::CountLabel,
        .fontHeight = 17},
   }};
@@ -92,8 +101,8 @@ constexpr auto kNumControls = std::to_array<ControlDesc>({
     Swatch("clBackShape", {32, 128, 57, 25}, clBlack),
     ColorButton("Button1", {8, 168, 113, 25}, "円の色", "CircleColor", "clCircleShape"),
     Swatch("clCircleShape", {32, 200, 57, 25}, clAqua),
-    Radios("rgQuestOp", {152, 16, 145, 153}, "問題パターンの設定", TextSource::PatternItems, 1),
-    Radios("rgRandom", {152, 192, 145, 57}, "ﾗﾝﾀﾞﾑの指定", TextSource::OrderItems, 2),
+    Patterns({152, 16, 145, 153}, "問題パターンの設定", 1),
+    Order({152, 192, 145, 57}),
     Note({8, 256, 284, 34}, kShortNote),
     Ok({84, 296, 101, 25}),
     Cancel({200, 296, 97, 25}),
@@ -102,8 +111,8 @@ constexpr sv kNumTabs[] = {"btnMColor", "btnBColor", "Button1", "BitBtn1", "BitB
 
 // --- いくつといくつ ------------------------------------------------------------------------------
 constexpr auto kWhatControls = Join(QuestionAnswerScreen({8, 16, 129, 233}), std::to_array<ControlDesc>({
-    Radios("rgQuestOp", {152, 16, 241, 193}, "問題パターンの設定", TextSource::PatternItems, 2),
-    Radios("rgRandom", {152, 216, 241, 33}, "ﾗﾝﾀﾞﾑの指定", TextSource::OrderItems, 2),
+    Patterns({152, 16, 241, 193}, "問題パターンの設定", 2),
+    Order({152, 216, 241, 33}),
     Note({16, 256, 321, 17}, kShortNote),
     Ok({188, 280, 93, 25}),
     Cancel({296, 280, 97, 25}),
@@ -114,7 +123,7 @@ constexpr sv kWhatTabs[] = {"btnMColor", "btnBColor", "btnKColor", "BitBtn1", "B
 // --- the three calculation dialogs ------------------------------------------------------------
 constexpr auto CalcControls(Box patterns, Box note, Box label, Box edit, Box after, Box ok, Box cancel) {
   return Join(QuestionAnswerScreen({8, 16, 129, 233}), std::to_array<ControlDesc>({
-      Radios("rgQuestOp", patterns, "計算パターンの設定", TextSource::PatternItems, 2),
+      Patterns(patterns, "計算パターンの設定", 2),
       Note(note, kLongNote),
   }), CountField(label, edit, after), std::to_array<ControlDesc>({Ok(ok), Cancel(cancel)}));
 }
@@ -153,7 +162,7 @@ constexpr auto kClockControls = Join(std::to_array<ControlDesc>({
     ColorButton("Button2", {16, 216, 75, 25}, "答えの色", "KColor", "ansShape"),
     Swatch("ansShape", {104, 216, 25, 25}, clYellow),
     Note({176, 24, 161, 68}, kLongNote),
-    Radios("rgQuestOp", {176, 96, 161, 169}, "問題の設定", TextSource::PatternItems, 1),
+    Patterns({176, 96, 161, 169}, "問題の設定", 1),
 }), CountField({9, 282, 51, 18}, {64, 280, 25, 23}, {93, 282, 85, 18}), std::to_array<ControlDesc>({
     Ok({182, 280, 67, 25}),
     Cancel({256, 280, 97, 25}),
@@ -167,9 +176,9 @@ constexpr auto RangeBoxes(Box group, sv caption) {
   return std::to_array<ControlDesc>({
       Group("gbJousu", group, caption),
       {.kind = ControlKind::CheckBox, .name = "cbJ0", .parent = "gbJousu", .box = {8, 16, 73, 17},
-       .caption = "０を入れる"},
+       .caption = "０を入れる", .role = ChoiceRole::With0},
       {.kind = ControlKind::CheckBox, .name = "cbJ10", .parent = "gbJousu", .box = {120, 16, 79, 17},
-       .caption = "10を入れる"},
+       .caption = "10を入れる", .role = ChoiceRole::With10},
   });
 }
 
@@ -188,7 +197,7 @@ constexpr auto kTimesControls = Join(QuestionAnswerScreen({8, 8, 129, 241}), std
     RowBox("cb0", 0, {8, 16, 52, 17}, "０の段"),
     RowBox("cb10", 10, {136, 64, 59, 17}, "10の段"),
 }), RangeBoxes({152, 128, 201, 41}, "乗数の設定"), std::to_array<ControlDesc>({
-    Radios("rgRandom", {152, 176, 201, 41}, "ﾗﾝﾀﾞﾑの指定", TextSource::OrderItems, 2),
+    Order({152, 176, 201, 41}),
     Ok({156, 226, 85, 25}),
     Cancel({256, 226, 89, 25}),
 }));
@@ -211,7 +220,7 @@ constexpr auto kDivideControls = Join(QuestionAnswerScreen({8, 8, 129, 249}), st
     RowBox("cb9", 9, {136, 16, 52, 17}, "９の段"),
     RowBox("cb10", 10, {136, 40, 59, 17}, "10の段"),
 }), RangeBoxes({152, 136, 201, 41}, "商の設定"), std::to_array<ControlDesc>({
-    Radios("rgRandom", {152, 184, 201, 41}, "ﾗﾝﾀﾞﾑの指定", TextSource::OrderItems, 2),
+    Order({152, 184, 201, 41}),
     Ok({156, 234, 85, 25}),
     Cancel({256, 234, 89, 25}),
 }));
@@ -265,6 +274,14 @@ constexpr MenuEntry kMainMenu[] = {
 
 constexpr sv kOrderCaptions[] = {"なし", "あり"};
 
+template <class Predicate>
+const ControlDesc* FirstWhere(const FormDesc& form, Predicate matches) {
+  for (const ControlDesc& control : form.controls) {
+    if (matches(control)) return &control;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::span<const FormDesc> SetupForms() { return kSetupForms; }
@@ -287,10 +304,32 @@ const FormDesc* FormNamed(std::string_view name) {
 const FormDesc& VersionForm() { return kVersionForm; }
 
 const ControlDesc* FindControl(const FormDesc& form, std::string_view name) {
-  for (const ControlDesc& control : form.controls) {
-    if (control.name == name) return &control;
+  return FirstWhere(form, [name](const ControlDesc& c) { return c.name == name; });
+}
+
+const ControlDesc* FindControl(const FormDesc& form, ControlKind kind) {
+  return FirstWhere(form, [kind](const ControlDesc& c) { return c.kind == kind; });
+}
+
+const ControlDesc* FindControl(const FormDesc& form, ChoiceRole role) {
+  return FirstWhere(form, [role](const ControlDesc& c) { return c.role == role; });
+}
+
+const ControlDesc* FindControl(const FormDesc& form, TextSource source) {
+  return FirstWhere(form, [source](const ControlDesc& c) { return c.source == source; });
+}
+
+std::string_view RoleName(ChoiceRole role) {
+  switch (role) {
+    case ChoiceRole::None: return "None";
+    case ChoiceRole::Count: return "Count";
+    case ChoiceRole::Pattern: return "Pattern";
+    case ChoiceRole::Order: return "Order";
+    case ChoiceRole::Row: return "Row";
+    case ChoiceRole::With0: return "With0";
+    case ChoiceRole::With10: return "With10";
   }
-  return nullptr;
+  return "";
 }
 
 std::span<const std::string_view> OrderCaptions() { return kOrderCaptions; }

@@ -56,6 +56,20 @@ enum class TextSource {
   CountLabel,    // text: CountLabel(form kind, 0), the first pattern's label
 };
 
+// What OK reads from a control. Each edition reads a dialog's choices by these roles alone.
+enum class ChoiceRole {
+  None,     // OK reads nothing here
+  Count,    // CountEdit: the count field's text
+  Pattern,  // Radios: the chosen pattern item; a count label follows it
+  Order,    // Radios: 0 "なし" ascending, 1 "あり" shuffled
+  Row,      // CheckBox: whether table row `row` is in the deck
+  With0,    // CheckBox "０を入れる": factor or quotient 0 too
+  With10,   // CheckBox "10を入れる": factor or quotient 10 too
+};
+
+// The role's name as the page's description spells it.
+std::string_view RoleName(ChoiceRole role);
+
 struct ControlDesc {
   ControlKind kind = ControlKind::Label;
   std::string_view name{};
@@ -70,6 +84,7 @@ struct ControlDesc {
   int fontHeight = 0;           // character height where it differs from the form's; 0 otherwise
   int row = -1;                 // CheckBox of a table row: 0..10
   int maxLength = 0;            // CountEdit
+  ChoiceRole role = ChoiceRole::None;
 };
 
 struct FormDesc {
@@ -96,6 +111,10 @@ const FormDesc& VersionForm();
 
 // The control `name` of `form`, or nullptr.
 const ControlDesc* FindControl(const FormDesc& form, std::string_view name);
+// The first control of `form` of this kind, or with this role or text source, or nullptr.
+const ControlDesc* FindControl(const FormDesc& form, ControlKind kind);
+const ControlDesc* FindControl(const FormDesc& form, ChoiceRole role);
+const ControlDesc* FindControl(const FormDesc& form, TextSource source);
 
 // The items of the order choice: ascending, shuffled.
 std::span<const std::string_view> OrderCaptions();
