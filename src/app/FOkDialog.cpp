@@ -1,7 +1,6 @@
 // The version box and its picture.
 #include "app/FOkDialog.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -45,10 +44,8 @@ QImage VersionPicture() {
 
 TOkDlg::TOkDlg(QWidget* parent) : QDialog(parent), widgets_(BuildForm(this, VersionForm())) {
   setModal(true);
-  Bevel1 = widgets_.get<QFrame>("Bevel1");
-  Image1 = widgets_.get<QLabel>("Image1");
-  Bevel2 = widgets_.get<QFrame>("Bevel2");
-  OKBtn = widgets_.get<QPushButton>("OKBtn");
+  Image1 = widgets_.get<QLabel>(FindControl(VersionForm(), ControlKind::Image)->name);
+  OKBtn = widgets_.get<QPushButton>(FindControl(VersionForm(), ControlKind::OkButton)->name);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
 
