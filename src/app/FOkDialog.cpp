@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "draw/japanese_font.h"
+#include "drills/version.h"
 
 namespace numbario {
 
@@ -37,7 +38,7 @@ QImage VersionPicture() {
   small.setPixelSize(20);
   p.setFont(small);
   p.setPen(QColor(90, 60, 30));
-  p.drawText(QRect(180, 112, 180, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ver.1.4"));
+  p.drawText(QRect(180, 112, 180, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ver." NUMBARIO_SHOWN_VERSION));
   p.drawText(QRect(180, 144, 180, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("3+4=7  12÷3=4"));
   return img;
 }

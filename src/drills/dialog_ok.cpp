@@ -112,7 +112,7 @@ std::string CountLabel(std::int32_t kind, int pattern) {
   switch (kind) {
     case kAddKind:
     case kSubKind:
-    case kThreeKind: return "（40問中）";
+    case kThreeKind: return "（" + std::to_string(kMaxQuestCount) + "問中）";
     case kClockKind: {
       const auto patterns = ClockPatterns();
       if (pattern < 0 || pattern >= static_cast<int>(patterns.size())) return {};

@@ -10,6 +10,7 @@
 
 #include "drills/drill_state.h"
 #include "drills/random_source.h"
+#include "drills/version.h"
 
 namespace numbario {
 
@@ -41,6 +42,6 @@ std::vector<std::string> PatternCaptions(std::int32_t kind);
 std::string CountLabel(std::int32_t kind, int pattern);
 
 // The caption of the main window.
-inline constexpr std::string_view kWindowCaption = "ナンバリオ Ver.1.4";
+inline constexpr std::string_view kWindowCaption = "ナンバリオ Ver." NUMBARIO_SHOWN_VERSION;
 
 }  // namespace numbario
