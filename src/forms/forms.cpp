@@ -121,22 +121,36 @@ constexpr auto kWhatControls = Join(QuestionAnswerScreen({8, 16, 129, 233}), std
 constexpr sv kWhatTabs[] = {"btnMColor", "btnBColor", "btnKColor", "BitBtn1", "BitBtn2", "rgQuestOp", "rgRandom"};
 
 // --- the three calculation dialogs ------------------------------------------------------------
-constexpr auto CalcControls(Box patterns, Box note, Box label, Box edit, Box after, Box ok, Box cancel) {
+// The places of a calculation dialog's own controls; the colour group is the same in all three.
+struct CalcBoxes {
+  Box patterns;  // the pattern list
+  Box note;      // the red note
+  Box label;     // "出題数"
+  Box edit;      // the count field
+  Box after;     // the count label
+  Box ok;
+  Box cancel;
+};
+
+constexpr auto CalcControls(const CalcBoxes& at) {
   return Join(QuestionAnswerScreen({8, 16, 129, 233}), std::to_array<ControlDesc>({
-      Patterns(patterns, "計算パターンの設定", 2),
-      Note(note, kLongNote),
-  }), CountField(label, edit, after), std::to_array<ControlDesc>({Ok(ok), Cancel(cancel)}));
+      Patterns(at.patterns, "計算パターンの設定", 2),
+      Note(at.note, kLongNote),
+  }), CountField(at.label, at.edit, at.after), std::to_array<ControlDesc>({Ok(at.ok), Cancel(at.cancel)}));
 }
 
-constexpr auto kAddControls = CalcControls({152, 16, 425, 233}, {24, 264, 544, 17}, {25, 290, 51, 18},
-                                           {80, 288, 25, 23}, {109, 290, 74, 18}, {348, 288, 101, 25},
-                                           {464, 288, 97, 25});
-constexpr auto kSubControls = CalcControls({152, 16, 433, 233}, {16, 256, 544, 17}, {17, 282, 51, 18},
-                                           {72, 280, 25, 23}, {101, 282, 74, 18}, {372, 280, 93, 25},
-                                           {480, 280, 97, 25});
-constexpr auto kThreeControls = CalcControls({144, 16, 521, 233}, {16, 256, 544, 17}, {17, 282, 51, 18},
-                                             {72, 280, 25, 23}, {101, 282, 74, 18}, {444, 280, 101, 25},
-                                             {560, 280, 97, 25});
+constexpr auto kAddControls = CalcControls({.patterns = {152, 16, 425, 233}, .note = {24, 264, 544, 17},
+                                            .label = {25, 290, 51, 18}, .edit = {80, 288, 25, 23},
+                                            .after = {109, 290, 74, 18}, .ok = {348, 288, 101, 25},
+                                            .cancel = {464, 288, 97, 25}});
+constexpr auto kSubControls = CalcControls({.patterns = {152, 16, 433, 233}, .note = {16, 256, 544, 17},
+                                            .label = {17, 282, 51, 18}, .edit = {72, 280, 25, 23},
+                                            .after = {101, 282, 74, 18}, .ok = {372, 280, 93, 25},
+                                            .cancel = {480, 280, 97, 25}});
+constexpr auto kThreeControls = CalcControls({.patterns = {144, 16, 521, 233}, .note = {16, 256, 544, 17},
+                                              .label = {17, 282, 51, 18}, .edit = {72, 280, 25, 23},
+                                              .after = {101, 282, 74, 18}, .ok = {444, 280, 101, 25},
+                                              .cancel = {560, 280, 97, 25}});
 constexpr sv kCountFirstTabs[] = {"edtQuestNum", "btnMColor", "btnBColor", "btnKColor",
                                   "BitBtn1",     "BitBtn2",   "rgQuestOp"};
 constexpr sv kThreeTabs[] = {"rgQuestOp", "edtQuestNum", "BitBtn1", "BitBtn2", "btnMColor", "btnBColor", "btnKColor"};
@@ -230,18 +244,32 @@ constexpr sv kDivideTabs[] = {"btnMColor", "btnBColor", "btnKColor", "rgRandom",
 
 // Where the first tab stop is a colour button, the dialog opens with the focus on OK.
 constexpr FormDesc kSetupForms[] = {
-    {"frmNumOption", kNumbersKind, "1から10までの数", 307, 329, 15, false, kNumControls, kNumTabs, "BitBtn1"},
-    {"frmWhatOption", kWhatKind, "いくつといくつの設定", 402, 312, 15, false, kWhatControls, kWhatTabs, "BitBtn1"},
-    {"frmP2Option", kAddKind, "2つの数のたし算の設定", 585, 323, 15, false, kAddControls, kCountFirstTabs,
-     "edtQuestNum"},
-    {"frmM2Option", kSubKind, "2つの数のひき算の設定", 593, 310, 15, false, kSubControls, kCountFirstTabs,
-     "edtQuestNum"},
-    {"frm3Option", kThreeKind, "3つの数の計算設定", 673, 311, 15, false, kThreeControls, kThreeTabs, "rgQuestOp"},
-    {"frmClockOption", kClockKind, "時計の設定", 361, 315, 15, false, kClockControls, kClockTabs, "edtQuestNum"},
-    {"frm99Option", kTimesKind, "九九の設定", 359, 258, 12, false, kTimesControls, kTimesTabs, "BitBtn1"},
+    {.name = "frmNumOption", .kind = kNumbersKind, .caption = "1から10までの数",
+     .clientWidth = 307, .clientHeight = 329, .fontHeight = 15, .resizable = false,
+     .controls = kNumControls, .tabOrder = kNumTabs, .firstFocus = "BitBtn1"},
+    {.name = "frmWhatOption", .kind = kWhatKind, .caption = "いくつといくつの設定",
+     .clientWidth = 402, .clientHeight = 312, .fontHeight = 15, .resizable = false,
+     .controls = kWhatControls, .tabOrder = kWhatTabs, .firstFocus = "BitBtn1"},
+    {.name = "frmP2Option", .kind = kAddKind, .caption = "2つの数のたし算の設定",
+     .clientWidth = 585, .clientHeight = 323, .fontHeight = 15, .resizable = false,
+     .controls = kAddControls, .tabOrder = kCountFirstTabs, .firstFocus = "edtQuestNum"},
+    {.name = "frmM2Option", .kind = kSubKind, .caption = "2つの数のひき算の設定",
+     .clientWidth = 593, .clientHeight = 310, .fontHeight = 15, .resizable = false,
+     .controls = kSubControls, .tabOrder = kCountFirstTabs, .firstFocus = "edtQuestNum"},
+    {.name = "frm3Option", .kind = kThreeKind, .caption = "3つの数の計算設定",
+     .clientWidth = 673, .clientHeight = 311, .fontHeight = 15, .resizable = false,
+     .controls = kThreeControls, .tabOrder = kThreeTabs, .firstFocus = "rgQuestOp"},
+    {.name = "frmClockOption", .kind = kClockKind, .caption = "時計の設定",
+     .clientWidth = 361, .clientHeight = 315, .fontHeight = 15, .resizable = false,
+     .controls = kClockControls, .tabOrder = kClockTabs, .firstFocus = "edtQuestNum"},
+    {.name = "frm99Option", .kind = kTimesKind, .caption = "九九の設定",
+     .clientWidth = 359, .clientHeight = 258, .fontHeight = 12, .resizable = false,
+     .controls = kTimesControls, .tabOrder = kTimesTabs, .firstFocus = "BitBtn1"},
     // Resizable: the client area of an outer size of 366 x 295 with a 4-pixel sizing frame and a
     // 25-pixel caption bar.
-    {"frmW99Option", kDivideKind, "わり算九九の設定", 358, 262, 12, true, kDivideControls, kDivideTabs, "BitBtn1"},
+    {.name = "frmW99Option", .kind = kDivideKind, .caption = "わり算九九の設定",
+     .clientWidth = 358, .clientHeight = 262, .fontHeight = 12, .resizable = true,
+     .controls = kDivideControls, .tabOrder = kDivideTabs, .firstFocus = "BitBtn1"},
 };
 
 // --- ﾊﾞｰｼﾞｮﾝ情報 --------------------------------------------------------------------------------
@@ -252,8 +280,9 @@ constexpr ControlDesc kVersionControls[] = {
     {.kind = ControlKind::OkButton, .name = "OKBtn", .box = {151, 253, 94, 31}, .caption = "OK"},
 };
 constexpr sv kVersionTabs[] = {"OKBtn"};
-constexpr FormDesc kVersionForm = {"OkDlg", 0, "ﾊﾞｰｼﾞｮﾝ情報", 388, 290, 15, false, kVersionControls, kVersionTabs,
-                                   "OKBtn"};
+constexpr FormDesc kVersionForm = {.name = "OkDlg", .kind = 0, .caption = "ﾊﾞｰｼﾞｮﾝ情報", .clientWidth = 388,
+                                   .clientHeight = 290, .fontHeight = 15, .resizable = false,
+                                   .controls = kVersionControls, .tabOrder = kVersionTabs, .firstFocus = "OKBtn"};
 
 constexpr MenuEntry kMainMenu[] = {
     {"FileMenu", "", "ﾌｧｲﾙ(&F)", MenuAction::Submenu, ""},

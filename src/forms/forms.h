@@ -12,6 +12,21 @@
 //   takes the focus); a plain group is no stop, its controls are.
 // - Boxes are final: labels, the red notes and the row check boxes are sized to hold their captions
 //   in the IPAPGothic face at their font size, and nothing grows them after building.
+//
+// The control names are the windows' inherited names, kept because both editions and the tests
+// find controls by them. What they mean:
+//   BitBtn1 OK, BitBtn2 Cancel (OKBtn in the version box)
+//   Label1 the red note on the count limit; Label2 the count field's label "出題数"
+//   edtQuestNum the count field; lbQuestNum the count label after it ("（12問中）")
+//   rgQuestOp the pattern list; rgRandom the order choice ("なし"/"あり"); rgColorOp the colour group
+//   btnMColor, btnKColor, btnBColor the question, answer and screen colour buttons; Button1 the
+//     circle colour (numbers) or the frame colour (clock); Button2 the clock's answer colour
+//   clMojiShape, clKMShape, clBackShape, … the swatches beside those buttons
+//   rgDan the table rows' group; cb0..cb10 the row boxes; gbJousu the range group; cbJ0 "with 0",
+//     cbJ10 "with 10"
+//   Bevel1 the version box's frame, Image1 its picture, Bevel2 the panel below it
+//   N1101, N3, N21, N2, N4, N5, N7, w1 the setting menu's entries in menu order; N6 the version
+//     box's entry; N1 the separator
 
 #include <cstdint>
 #include <span>
