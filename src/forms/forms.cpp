@@ -391,49 +391,4 @@ std::string WithoutAccessMarker(std::string_view caption) {
   return out;
 }
 
-std::vector<Box> ArrangeItems(int groupWidth, int groupHeight, int columns, std::span<const int> needs,
-                              int lineHeight) {
-  std::vector<Box> boxes(needs.size());
-  if (needs.empty()) return boxes;
-  columns = std::max(1, columns);
-  const int n = static_cast<int>(needs.size());
-  const int perColumn = (n + columns - 1) / columns;
-  constexpr int kLeft = 8;
-  constexpr int kRight = 2;
-  const int inner = groupWidth - kLeft - kRight;
-  std::vector<int> widths(static_cast<std::size_t>(columns), inner / columns);
-  std::vector<int> widest(static_cast<std::size_t>(columns), 0);
-  for (int i = 0; i < n; ++i) {
-    int& w = widest[static_cast<std::size_t>(i / perColumn)];
-    w = std::max(w, needs[static_cast<std::size_t>(i)]);
-  }
-  int left = kLeft;
-  bool even = true;
-  for (std::size_t k = 0; k < widest.size(); ++k) even = even && widest[k] <= widths[k];
-  if (!even) {
-    int total = 0;
-    for (const int w : widest) total += w;
-    const int spare = std::max(0, inner - total) / columns;
-    for (std::size_t k = 0; k < widest.size(); ++k) widths[k] = widest[k] + spare;
-    left = std::max(3, kLeft - std::max(0, total - inner));
-  }
-  const int room = groupHeight - lineHeight - 5;
-  int rowHeight = room / perColumn;
-  int top = lineHeight + 1 + (room % perColumn) / 2;
-  if (rowHeight < lineHeight) {
-    rowHeight = lineHeight;
-    top = std::max(0, groupHeight - kRight - perColumn * lineHeight);
-  }
-  int x = left;
-  for (int k = 0; k < columns; ++k) {
-    for (int row = 0; row < perColumn; ++row) {
-      const int i = k * perColumn + row;
-      if (i >= n) break;
-      boxes[static_cast<std::size_t>(i)] = {x, row * rowHeight + top, widths[static_cast<std::size_t>(k)], rowHeight};
-    }
-    x += widths[static_cast<std::size_t>(k)];
-  }
-  return boxes;
-}
-
 }  // namespace numbario

@@ -35,17 +35,10 @@
 #include <vector>
 
 #include "drills/drill_state.h"
+#include "forms/arrange_items.h"
+#include "forms/box.h"
 
 namespace numbario {
-
-// A rectangle in pixels: left, top, width, height.
-struct Box {
-  int x = 0;
-  int y = 0;
-  int w = 0;
-  int h = 0;
-  friend bool operator==(const Box&, const Box&) = default;
-};
 
 enum class ControlKind {
   Group,         // a captioned frame holding other controls
@@ -160,15 +153,5 @@ std::span<const MenuEntry> MainMenu();
 char AccessKey(std::string_view caption);
 // The caption without its "&".
 std::string WithoutAccessMarker(std::string_view caption);
-
-// Boxes of `needs.size()` radio items inside a group of `groupWidth` x `groupHeight` whose caption
-// line and item lines are `lineHeight` pixels high; `needs` are the widths each item needs for its
-// mark and text. Items fill the first column top to bottom, then the next. Columns share the width
-// evenly unless an item would not fit: then each column gets what its widest item needs plus an
-// even share of what is left, and when even that is too little the items start nearer the left
-// frame. Rows share the height below the caption but never get less than a line: a group too short
-// for its rows lifts them into the caption's line. Boxes are in the group's coordinates.
-std::vector<Box> ArrangeItems(int groupWidth, int groupHeight, int columns, std::span<const int> needs,
-                              int lineHeight);
 
 }  // namespace numbario
