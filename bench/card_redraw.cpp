@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "draw/faces.h"
-#include "draw/counting_canvas.h"
+#include "support/counting_canvas.h"
 #include "draw/fit_text.h"
 #include "draw/japanese_font.h"
 #include "draw/qpainter_canvas.h"

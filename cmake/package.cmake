@@ -1,7 +1,8 @@
-# The Debian package: `cpack -G DEB` in a Release build tree gives numbario_1.4.0_amd64.deb.
+# The Debian package: `cpack -G DEB` in a Release build tree gives numbario_<version>_amd64.deb
+# (scripts/package prints its path).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME numbario)
-set(CPACK_PACKAGE_VERSION 1.4.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Numbario developers")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

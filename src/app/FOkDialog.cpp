@@ -1,7 +1,6 @@
 // The version box and its picture.
 #include "app/FOkDialog.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -9,6 +8,7 @@
 #include <QPushButton>
 
 #include "draw/japanese_font.h"
+#include "drills/version.h"
 
 namespace numbario {
 
@@ -38,17 +38,15 @@ QImage VersionPicture() {
   small.setPixelSize(20);
   p.setFont(small);
   p.setPen(QColor(90, 60, 30));
-  p.drawText(QRect(180, 112, 180, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ver.1.4"));
+  p.drawText(QRect(180, 112, 180, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ver." NUMBARIO_SHOWN_VERSION));
   p.drawText(QRect(180, 144, 180, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("3+4=7  12÷3=4"));
   return img;
 }
 
 TOkDlg::TOkDlg(QWidget* parent) : QDialog(parent), widgets_(BuildForm(this, VersionForm())) {
   setModal(true);
-  Bevel1 = widgets_.get<QFrame>("Bevel1");
-  Image1 = widgets_.get<QLabel>("Image1");
-  Bevel2 = widgets_.get<QFrame>("Bevel2");
-  OKBtn = widgets_.get<QPushButton>("OKBtn");
+  Image1 = widgets_.get<QLabel>(FindControl(VersionForm(), ControlKind::Image)->name);
+  OKBtn = widgets_.get<QPushButton>(FindControl(VersionForm(), ControlKind::OkButton)->name);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
 

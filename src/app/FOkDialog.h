@@ -6,7 +6,6 @@
 
 #include "dialogs/form_builder.h"
 
-class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -20,9 +19,7 @@ class TOkDlg : public QDialog {
  public:
   explicit TOkDlg(QWidget* parent);
 
-  QFrame* Bevel1 = nullptr;
   QLabel* Image1 = nullptr;
-  QFrame* Bevel2 = nullptr;
   QPushButton* OKBtn = nullptr;
 
  protected:

@@ -86,7 +86,7 @@ void TPaintBox::resizeEvent(QResizeEvent* event) {
 TForm1::TForm1(DrillState& state, RandomSource& random)
     : state_(state), random_(random), fonts_(JapaneseGothicFamily()) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QString::fromUtf8(kWindowCaption.data(), static_cast<qsizetype>(kWindowCaption.size())));
+  setWindowTitle(ToQString(kWindowCaption));
   QGuiApplication::setWindowIcon(AppIcon());
   setFont(JapaneseUiFont(15));
   setFocusPolicy(Qt::StrongFocus);
@@ -119,7 +119,7 @@ TForm1::~TForm1() = default;
 void TForm1::buildMenu() {
   std::map<std::string_view, QMenu*> menus;
   for (const MenuEntry& e : MainMenu()) {
-    const QString caption = QString::fromUtf8(e.caption.data(), static_cast<qsizetype>(e.caption.size()));
+    const QString caption = ToQString(e.caption);
     QMenu* parent = e.parent.empty() ? nullptr : menus[e.parent];
     QObject* made = nullptr;
     switch (e.action) {
@@ -139,7 +139,7 @@ void TForm1::buildMenu() {
       case MenuAction::OpenForm: {
         QAction* open = parent->addAction(caption);
         // The menu is built before the dialogs, so an entry finds its dialog when it is chosen.
-        const QString form = QString::fromUtf8(e.form.data(), static_cast<qsizetype>(e.form.size()));
+        const QString form = ToQString(e.form);
         connect(open, &QAction::triggered, this, [this, form] {
           if (auto* dialog = findChild<QDialog*>(form, Qt::FindDirectChildrenOnly)) dialog->exec();
         });
@@ -147,17 +147,13 @@ void TForm1::buildMenu() {
         break;
       }
     }
-    made->setObjectName(QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size())));
+    made->setObjectName(ToQString(e.name));
   }
   FileMenu = menus["FileMenu"];
   SettingMenu = menus["SettingMenu"];
   Help1 = menus["Help1"];
   for (QMenu* m : {FileMenu, Help1}) connect(m, &QMenu::aboutToShow, this, [this] { PaintBox1->clicks().Used(); });
-  const std::pair<QAction**, const char*> actions[] = {
-      {&N1101, "N1101"}, {&N3, "N3"}, {&N21, "N21"}, {&N2, "N2"},             {&N4, "N4"},
-      {&N5, "N5"},       {&N7, "N7"}, {&w1, "w1"},   {&ExitMenu, "ExitMenu"}, {&N6, "N6"},
-  };
-  for (const auto& [member, name] : actions) *member = menuBar()->findChild<QAction*>(QString::fromUtf8(name));
+  ExitMenu = menuBar()->findChild<QAction*>(QStringLiteral("ExitMenu"));
 }
 
 void TForm1::ExitMenuClick() { close(); }

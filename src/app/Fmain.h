@@ -79,16 +79,7 @@ class TForm1 : public QMainWindow, public CardWindow {
   QMenu* FileMenu = nullptr;
   QMenu* SettingMenu = nullptr;
   QMenu* Help1 = nullptr;
-  QAction* N1101 = nullptr;
-  QAction* N3 = nullptr;
-  QAction* N21 = nullptr;
-  QAction* N2 = nullptr;
-  QAction* N4 = nullptr;
-  QAction* N5 = nullptr;
-  QAction* N7 = nullptr;
-  QAction* w1 = nullptr;
   QAction* ExitMenu = nullptr;
-  QAction* N6 = nullptr;
 
   TfrmClockOption* frmClockOption = nullptr;
   Tfrm3Option* frm3Option = nullptr;

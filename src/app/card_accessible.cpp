@@ -34,7 +34,7 @@ CardSurfaceAccessible::CardSurfaceAccessible(TPaintBox* box) : QAccessibleWidget
 QString CardSurfaceAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Name) return QAccessibleWidget::text(t);
   const std::string words = static_cast<const TPaintBox*>(widget())->spokenText();
-  return words.empty() ? QString::fromUtf8(kSurfaceName) : QString::fromStdString(words);
+  return words.empty() ? ToQString(kSurfaceName) : ToQString(words);
 }
 
 // The surface never takes the keyboard focus, yet the keys the window takes step its cards: while

@@ -8,10 +8,7 @@ namespace numbario {
 class Tfrm99Option : public TableDialog {
   Q_OBJECT
  public:
-  Tfrm99Option(DrillContext context, QWidget* parent);
-
- protected:
-  void BitBtn1Click() override;
+  Tfrm99Option(DrillContext context, QWidget* parent) : TableDialog(context, parent, kTimesKind) {}
 };
 
 }  // namespace numbario

@@ -8,14 +8,7 @@ namespace numbario {
 class TfrmM2Option : public CalcDialog {
   Q_OBJECT
  public:
-  TfrmM2Option(DrillContext context, QWidget* parent);
-
-  void btnMColorClick();
-  // Fills the deck for the pattern; a cap that lowered the count shows in the count field.
-  void MakeQuest2M(int pattern);
-
- protected:
-  void BitBtn1Click() override;
+  TfrmM2Option(DrillContext context, QWidget* parent) : CalcDialog(context, parent, kSubKind) {}
 };
 
 }  // namespace numbario

@@ -8,13 +8,10 @@ namespace numbario {
 class TfrmNumOption : public SetupDialog {
   Q_OBJECT
  public:
-  TfrmNumOption(DrillContext context, QWidget* parent);
+  TfrmNumOption(DrillContext context, QWidget* parent) : SetupDialog(context, parent, kNumbersKind) {}
 
-  RadioGroup* rgQuestOp = nullptr;  // the range
-  RadioGroup* rgRandom = nullptr;   // "なし" ascending, "あり" shuffled
-
- protected:
-  void BitBtn1Click() override;
+  RadioGroup* const rgQuestOp = control<RadioGroup>(ChoiceRole::Pattern);  // the range
+  RadioGroup* const rgRandom = control<RadioGroup>(ChoiceRole::Order);
 };
 
 }  // namespace numbario

@@ -8,10 +8,7 @@ namespace numbario {
 class TfrmW99Option : public TableDialog {
   Q_OBJECT
  public:
-  TfrmW99Option(DrillContext context, QWidget* parent);
-
- protected:
-  void BitBtn1Click() override;
+  TfrmW99Option(DrillContext context, QWidget* parent) : TableDialog(context, parent, kDivideKind) {}
 };
 
 }  // namespace numbario

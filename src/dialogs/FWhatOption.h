@@ -8,13 +8,11 @@ namespace numbario {
 class TfrmWhatOption : public SetupDialog {
   Q_OBJECT
  public:
-  TfrmWhatOption(DrillContext context, QWidget* parent);
+  TfrmWhatOption(DrillContext context, QWidget* parent) : SetupDialog(context, parent, kWhatKind) {}
 
-  RadioGroup* rgQuestOp = nullptr;  // composition items in the left column, decomposition in the right
-  RadioGroup* rgRandom = nullptr;   // "なし" ascending, "あり" shuffled
-
- protected:
-  void BitBtn1Click() override;
+  // Composition items in the left column, decomposition in the right.
+  RadioGroup* const rgQuestOp = control<RadioGroup>(ChoiceRole::Pattern);
+  RadioGroup* const rgRandom = control<RadioGroup>(ChoiceRole::Order);
 };
 
 }  // namespace numbario

@@ -8,17 +8,11 @@ namespace numbario {
 class TfrmClockOption : public SetupDialog {
   Q_OBJECT
  public:
-  TfrmClockOption(DrillContext context, QWidget* parent);
+  TfrmClockOption(DrillContext context, QWidget* parent) : SetupDialog(context, parent, kClockKind) {}
 
-  RadioGroup* rgQuestOp = nullptr;
-  QLineEdit* edtQuestNum = nullptr;
-  QLabel* lbQuestNum = nullptr;
-
- protected:
-  void BitBtn1Click() override;
-
- private:
-  void rgQuestOpClick();
+  RadioGroup* const rgQuestOp = control<RadioGroup>(ChoiceRole::Pattern);
+  QLineEdit* const edtQuestNum = control<QLineEdit>(ChoiceRole::Count);
+  QLabel* const lbQuestNum = control<QLabel>(TextSource::CountLabel);  // how many times the pattern holds
 };
 
 }  // namespace numbario

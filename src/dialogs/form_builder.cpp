@@ -16,11 +16,9 @@ namespace numbario {
 
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QStringList Items(const FormDesc& form, const ControlDesc& c) {
   QStringList items;
-  for (const std::string& item : ItemsOf(form, c)) items << QString::fromStdString(item);
+  for (const std::string& item : ItemsOf(form, c)) items << ToQString(item);
   return items;
 }
 
@@ -42,7 +40,7 @@ QFrame* Bevel(QFrame::Shape shape, QWidget* parent) {
 }
 
 QWidget* Make(const FormDesc& form, const ControlDesc& c, QWidget* parent) {
-  const QString text = QString::fromStdString(TextOf(form, c));
+  const QString text = ToQString(TextOf(form, c));
   switch (c.kind) {
     case ControlKind::Group: return new QGroupBox(text, parent);
     case ControlKind::Radios: return new RadioGroup(text, Items(form, c), c.columns, parent);
@@ -141,8 +139,8 @@ QWidget* FormWidgets::widget(std::string_view name) const {
 }
 
 FormWidgets BuildForm(QWidget* window, const FormDesc& form) {
-  window->setObjectName(Q(form.name));
-  window->setWindowTitle(Q(form.caption));
+  window->setObjectName(ToQString(form.name));
+  window->setWindowTitle(ToQString(form.caption));
   window->setFont(JapaneseUiFont(form.fontHeight));
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint;
@@ -158,7 +156,7 @@ FormWidgets BuildForm(QWidget* window, const FormDesc& form) {
   for (const ControlDesc& c : form.controls) {
     QWidget* parent = c.parent.empty() ? window : widgets.widget(c.parent);
     QWidget* w = Make(form, c, parent ? parent : window);
-    w->setObjectName(Q(c.name));
+    w->setObjectName(ToQString(c.name));
     if (c.fontHeight > 0) w->setFont(JapaneseUiFont(c.fontHeight));
     w->setGeometry(c.box.x, c.box.y, c.box.w, c.box.h);
     widgets.add(c.name, w);

@@ -1,6 +1,7 @@
 // The shared setup-dialog behaviour.
 #include "dialogs/setup_dialog.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -47,19 +48,28 @@ void ErrorBoxWithQt(QWidget* parent, const QString& message) {
 void SetupDialog::setColorChooser(ColorChooser chooser) { chooser_ = chooser ? std::move(chooser) : ChooseWithQt; }
 void SetupDialog::setErrorBox(ErrorBox box) { errorBox_ = box ? std::move(box) : ErrorBoxWithQt; }
 
-SetupDialog::SetupDialog(DrillContext context, QWidget* parent, const FormDesc& form)
+SetupDialog::SetupDialog(DrillContext context, QWidget* parent, std::int32_t kind)
     : QDialog(parent),
       ctx_(context),
-      form_(form),
-      widgets_(BuildForm(this, form)),
+      form_(*FormOfKind(kind)),
+      widgets_(BuildForm(this, form_)),
       chooser_(ChooseWithQt),
       errorBox_(ErrorBoxWithQt) {
   setModal(true);
-  BitBtn1 = control<QPushButton>("BitBtn1");
-  BitBtn2 = control<QPushButton>("BitBtn2");
+  BitBtn1 = control<QPushButton>(ControlKind::OkButton);
+  BitBtn2 = control<QPushButton>(ControlKind::CancelButton);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  for (const ControlDesc& c : form.controls) {
+  // The count label names how many questions the chosen pattern holds.
+  auto* label = control<QLabel>(TextSource::CountLabel);
+  auto* patterns = control<RadioGroup>(ChoiceRole::Pattern);
+  if (label && patterns) {
+    connect(patterns, &RadioGroup::clicked, this, [this, label, patterns] {
+      const int item = patterns->itemIndex();
+      if (item >= 0) label->setText(ToQString(CountLabel(form_.kind, item)));
+    });
+  }
+  for (const ControlDesc& c : form_.controls) {
     if (c.kind != ControlKind::ColorButton) continue;
     const ColorTarget target{ColorSlotNamed(c.colorSlot), control<ColorSwatch>(c.swatch)};
     colors_.push_back(target);
@@ -79,17 +89,34 @@ void SetupDialog::FormActivate() {
   for (const ColorTarget& target : colors_) target.swatch->setBrushColor(ctx_.state.*target.variable);
 }
 
-bool SetupDialog::runOk(std::int32_t kind, const DialogChoices& choices, QLineEdit* countField) {
-  const DialogOutcome outcome = DialogOk(ctx_.state, ctx_.random, kind, choices);
-  if (outcome.error) {
-    errorBox_(this, QString::fromStdString(*outcome.error));
-    done(QDialog::Accepted);
-    return false;
+DialogChoices SetupDialog::choices() const {
+  DialogChoices out;
+  for (const ControlDesc& c : form_.controls) {
+    const bool ticked = c.kind == ControlKind::CheckBox && control<QCheckBox>(c.name)->isChecked();
+    switch (c.role) {
+      case ChoiceRole::None: break;
+      case ChoiceRole::Count: out.count = control<QLineEdit>(c.name)->text().toStdString(); break;
+      case ChoiceRole::Pattern: out.pattern = control<RadioGroup>(c.name)->itemIndex(); break;
+      case ChoiceRole::Order: out.randomOrder = control<RadioGroup>(c.name)->itemIndex(); break;
+      case ChoiceRole::Row: out.rows.at(static_cast<std::size_t>(c.row)) = ticked; break;
+      case ChoiceRole::With0: out.with0 = ticked; break;
+      case ChoiceRole::With10: out.with10 = ticked; break;
+    }
   }
-  if (countField && outcome.countText) countField->setText(QString::fromStdString(*outcome.countText));
+  return out;
+}
+
+void SetupDialog::BitBtn1Click() {
+  const DialogOutcome outcome = DialogOk(ctx_.state, ctx_.random, form_.kind, choices());
+  if (outcome.error) {
+    errorBox_(this, ToQString(*outcome.error));
+    done(QDialog::Accepted);
+    return;
+  }
+  auto* countField = control<QLineEdit>(ChoiceRole::Count);
+  if (countField && outcome.countText) countField->setText(ToQString(*outcome.countText));
   done(QDialog::Accepted);
   ctx_.window.PaintBox1Paint();
-  return true;
 }
 
 void SetupDialog::BitBtn2Click() {

@@ -50,22 +50,18 @@ class SetupDialog : public QDialog {
   void FormActivate();
 
  protected:
-  // Builds the dialog from `form`, which outlives it.
-  SetupDialog(DrillContext context, QWidget* parent, const FormDesc& form);
+  // Builds the setup dialog of drill `kind` from its description.
+  SetupDialog(DrillContext context, QWidget* parent, std::int32_t kind);
 
-  // The control `name` of the description, or nullptr when it is none or not a T.
-  template <class T>
-  T* control(std::string_view name) const {
-    return widgets_.get<T>(name);
+  const FormDesc& form() const { return form_; }
+
+  // The first control of the description with this name, kind, role or text source, or nullptr
+  // when there is none or it is not a T.
+  template <class T, class Key>
+  T* control(const Key& key) const {
+    const ControlDesc* c = FindControl(form_, key);
+    return c ? widgets_.get<T>(c->name) : nullptr;
   }
-
-  // OK through the shared rule of drill `kind`: on a count that is no integer the error box shows
-  // and the dialog closes with nothing of the drill changed; otherwise the count field shows what
-  // the rule wrote back, the dialog closes and the run starts at card 1, drawn. True when it started.
-  bool runOk(std::int32_t kind, const DialogChoices& choices, QLineEdit* countField = nullptr);
-
-  virtual void BitBtn1Click() = 0;
-  void BitBtn2Click();
 
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
@@ -74,6 +70,15 @@ class SetupDialog : public QDialog {
   DrillContext ctx_;
 
  private:
+  // What the controls hold now, read by their roles.
+  DialogChoices choices() const;
+
+  // OK through the shared rule: on a count that is no integer the error box shows and the dialog
+  // closes with nothing of the drill changed; otherwise the count field shows what the rule wrote
+  // back, the dialog closes and the run starts at card 1, drawn.
+  void BitBtn1Click();
+  void BitBtn2Click();
+
   struct ColorTarget {
     TColor DrillState::*variable;
     ColorSwatch* swatch;

@@ -29,13 +29,13 @@ void FillScreen(Canvas& c, std::int32_t x1, std::int32_t y1, std::int32_t x2, st
   c.Rectangle(x1, y1, x2, y2);
 }
 
-namespace {
-
 // A text never needs a cell taller than eight times the surface is wide; the bound only keeps a
 // face without glyphs from growing the font for ever.
-std::int32_t HeightLimit(std::int32_t width) { return 8 * width + 64; }
+std::int32_t FitHeightLimit(std::int32_t width) { return 8 * width + 64; }
 
-std::int32_t StartHeight(std::int32_t width, int cells) { return cells > 0 ? 2 * (width / cells) : 0; }
+std::int32_t FitStartHeight(std::int32_t width, int cells) { return cells > 0 ? 2 * (width / cells) : 0; }
+
+namespace {
 
 std::int32_t WidthAt(Canvas& c, std::string_view text, std::int32_t h) {
   c.SetFontHeight(h);
@@ -44,30 +44,16 @@ std::int32_t WidthAt(Canvas& c, std::string_view text, std::int32_t h) {
 
 }  // namespace
 
-std::int32_t FitTextHeightByGrowth(Canvas& c, std::int32_t width, std::string_view text) {
-  const int cells = HalfWidthCells(text);
-  std::int32_t h = StartHeight(width, cells);
-  c.SetFontBold(true);
-  c.SetFontHeight(h);
-  if (cells == 0) return h;
-  const std::int32_t limit = HeightLimit(width);
-  while (width > c.TextWidth(text) && h < limit) {
-    h += 1;
-    c.SetFontHeight(h);
-  }
-  return h;
-}
-
 std::int32_t FitTextHeight(Canvas& c, std::int32_t width, std::string_view text) {
   const int cells = HalfWidthCells(text);
-  const std::int32_t start = StartHeight(width, cells);
+  const std::int32_t start = FitStartHeight(width, cells);
   // Measured in bold from the start, so a card comes out the same after any drawing.
   c.SetFontBold(true);
   if (cells == 0) {
     c.SetFontHeight(start);
     return start;
   }
-  const std::int32_t limit = HeightLimit(width);
+  const std::int32_t limit = FitHeightLimit(width);
   std::int32_t lo = start;  // the text is narrower than `width` here...
   std::int32_t wlo = WidthAt(c, text, lo);
   if (wlo >= width || lo >= limit) return lo;

@@ -38,8 +38,10 @@ void FillScreen(Canvas& c, std::int32_t x1, std::int32_t y1, std::int32_t x2, st
 // the canvas bold at that height.
 std::int32_t FitTextHeight(Canvas& c, std::int32_t width, std::string_view text);
 
-// The same height by growing one pixel at a time; the reference the search must agree with.
-std::int32_t FitTextHeightByGrowth(Canvas& c, std::int32_t width, std::string_view text);
+// Where the search starts for a text of `cells` half-width cells (0 for an empty text), and the
+// height it never passes.
+std::int32_t FitStartHeight(std::int32_t width, int cells);
+std::int32_t FitHeightLimit(std::int32_t width);
 
 // Writes the text bold in `color`, as high as FitTextHeight says, centred on the surface; not clipped.
 // Uses the canvas's fit cache when it has one.

@@ -12,8 +12,6 @@ namespace numbario {
 
 namespace {
 
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // The box (x1, y1)-(x2, y2) with right and bottom excluded, as a path through pixel centres.
 QRectF CentreBox(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   const double left = std::min(x1, x2), right = std::max(x1, x2);
@@ -24,6 +22,8 @@ QRectF CentreBox(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t
 QPointF Centre(std::int32_t x, std::int32_t y) { return QPointF(x + 0.5, y + 0.5); }
 
 }  // namespace
+
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QColor ToQColor(TColor color) {
   return QColor(static_cast<int>(RedOf(color)), static_cast<int>(GreenOf(color)), static_cast<int>(BlueOf(color)));

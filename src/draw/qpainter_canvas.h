@@ -5,7 +5,9 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QString>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "draw/canvas.h"
@@ -36,6 +38,8 @@ using LayerCache = LayerPictures<LayerPicture>;
 
 QColor ToQColor(TColor color);
 TColor FromQColor(const QColor& color);
+// UTF-8 text as a QString: the one way from the drills' and the description's text to Qt.
+QString ToQString(std::string_view text);
 
 // A fresh canvas has the window's state: 1-pixel black pen, solid brush, the window font
 // (cell height 15, regular, black).

@@ -59,7 +59,7 @@ CountOutcome ClockCount(std::int32_t n, int item) {
       out.fieldText = std::to_string(cap);
     }
   }
-  out.questNum = std::clamp(out.questNum, 1, 40);
+  out.questNum = std::clamp(out.questNum, 1, kMaxQuestCount);
   return out;
 }
 

@@ -29,7 +29,7 @@ std::optional<std::int32_t> StrToIntStrict(std::string_view text) {
 }
 
 CountOutcome ClampCount(std::int32_t n) {
-  if (n > 40) return {40, "40"};
+  if (n > kMaxQuestCount) return {kMaxQuestCount, std::to_string(kMaxQuestCount)};
   if (n <= 0) return {1, "1"};
   return {n, std::nullopt};
 }

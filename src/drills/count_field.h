@@ -17,7 +17,11 @@ struct CountOutcome {
   std::optional<std::string> fieldText;  // the text written back into the field, if any
 };
 
-// The common clamp to 1..40: above 40 gives 40 and "40", 0 or less gives 1 and "1".
+// The most questions a deck with a count field holds.
+inline constexpr std::int32_t kMaxQuestCount = 40;
+
+// The common clamp to 1..kMaxQuestCount: above it gives the limit and its digits, 0 or less gives
+// 1 and "1".
 CountOutcome ClampCount(std::int32_t n);
 
 // The conversion error's message for the field text, as the error box shows it.

@@ -74,8 +74,9 @@ DialogOutcome DialogOk(DrillState& s, RandomSource& rnd, std::int32_t kind, cons
       if (kind == kTimesKind) {
         MakeQuest99(s, choices.rows, choices.with0, choices.with10);
       } else {
+        // Division's rows start at 1.
         std::array<bool, 10> rows{};
-        for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = choices.rows[i];
+        for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = choices.rows[i + 1];
         MakeQuestW99(s, rows, choices.with0, choices.with10);
       }
       if (choices.randomOrder == 1 && s.QuestNum > 0) ShuffleQuestList(s, rnd);
@@ -111,7 +112,7 @@ std::string CountLabel(std::int32_t kind, int pattern) {
   switch (kind) {
     case kAddKind:
     case kSubKind:
-    case kThreeKind: return "（40問中）";
+    case kThreeKind: return "（" + std::to_string(kMaxQuestCount) + "問中）";
     case kClockKind: {
       const auto patterns = ClockPatterns();
       if (pattern < 0 || pattern >= static_cast<int>(patterns.size())) return {};

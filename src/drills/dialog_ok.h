@@ -10,6 +10,7 @@
 
 #include "drills/drill_state.h"
 #include "drills/random_source.h"
+#include "drills/version.h"
 
 namespace numbario {
 
@@ -18,7 +19,7 @@ struct DialogChoices {
   std::string count;            // the count field's text (addition, subtraction, three numbers, clock)
   int pattern = 0;              // the pattern item; -1 for none
   int randomOrder = 0;          // 0 "なし", 1 "あり" (numbers, composition, the two tables)
-  std::array<bool, 11> rows{};  // 九九: rows 0..10; わり算九九: rows 1..10 at index 0..9
+  std::array<bool, 11> rows{};  // rows[r]: table row r ticked (わり算九九 has no row 0)
   bool with0 = false;           // "０を入れる"
   bool with10 = false;          // "10を入れる"
 };
@@ -41,6 +42,6 @@ std::vector<std::string> PatternCaptions(std::int32_t kind);
 std::string CountLabel(std::int32_t kind, int pattern);
 
 // The caption of the main window.
-inline constexpr std::string_view kWindowCaption = "ナンバリオ Ver.1.4";
+inline constexpr std::string_view kWindowCaption = "ナンバリオ Ver." NUMBARIO_SHOWN_VERSION;
 
 }  // namespace numbario

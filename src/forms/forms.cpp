@@ -25,9 +25,16 @@ constexpr ControlDesc Group(sv name, Box box, sv caption) {
   return {.kind = ControlKind::Group, .name = name, .box = box, .caption = caption};
 }
 
-constexpr ControlDesc Radios(sv name, Box box, sv caption, TextSource items, int columns) {
-  return {.kind = ControlKind::Radios, .name = name, .box = box, .caption = caption, .source = items,
-          .columns = columns};
+// The pattern list, whose items come from the drill.
+constexpr ControlDesc Patterns(Box box, sv caption, int columns) {
+  return {.kind = ControlKind::Radios, .name = "rgQuestOp", .box = box, .caption = caption,
+          .source = TextSource::PatternItems, .columns = columns, .role = ChoiceRole::Pattern};
+}
+
+// The order choice: ascending or shuffled.
+constexpr ControlDesc Order(Box box) {
+  return {.kind = ControlKind::Radios, .name = "rgRandom", .box = box, .caption = "ﾗﾝﾀﾞﾑの指定",
+          .source = TextSource::OrderItems, .columns = 2, .role = ChoiceRole::Order};
 }
 
 constexpr ControlDesc ColorButton(sv name, Box box, sv caption, sv slot, sv swatch) {
@@ -50,14 +57,16 @@ constexpr ControlDesc Cancel(Box box) {
 }
 
 constexpr ControlDesc RowBox(sv name, int row, Box box, sv caption) {
-  return {.kind = ControlKind::CheckBox, .name = name, .parent = "rgDan", .box = box, .caption = caption, .row = row};
+  return {.kind = ControlKind::CheckBox, .name = name, .parent = "rgDan", .box = box, .caption = caption, .row = row,
+          .role = ChoiceRole::Row};
 }
 
 // The count field with its label before it and the count label after it, both in the 17-pixel font.
 constexpr std::array<ControlDesc, 3> CountField(Box label, Box edit, Box after) {
   return {{
       {.kind = ControlKind::Label, .name = "Label2", .box = label, .caption = "出題数", .fontHeight = 17},
-      {.kind = ControlKind::CountEdit, .name = "edtQuestNum", .box = edit, .caption = "10", .maxLength = 3},
+      {.kind = ControlKind::CountEdit, .name = "edtQuestNum", .box = edit, .caption = "10", .maxLength = 3,
+       .role = ChoiceRole::Count},
       {.kind = ControlKind::Label, .name = "lbQuestNum", .box = after, .source = TextSource::CountLabel,
        .fontHeight = 17},
   }};
@@ -92,8 +101,8 @@ constexpr auto kNumControls = std::to_array<ControlDesc>({
     Swatch("clBackShape", {32, 128, 57, 25}, clBlack),
     ColorButton("Button1", {8, 168, 113, 25}, "円の色", "CircleColor", "clCircleShape"),
     Swatch("clCircleShape", {32, 200, 57, 25}, clAqua),
-    Radios("rgQuestOp", {152, 16, 145, 153}, "問題パターンの設定", TextSource::PatternItems, 1),
-    Radios("rgRandom", {152, 192, 145, 57}, "ﾗﾝﾀﾞﾑの指定", TextSource::OrderItems, 2),
+    Patterns({152, 16, 145, 153}, "問題パターンの設定", 1),
+    Order({152, 192, 145, 57}),
     Note({8, 256, 284, 34}, kShortNote),
     Ok({84, 296, 101, 25}),
     Cancel({200, 296, 97, 25}),
@@ -102,8 +111,8 @@ constexpr sv kNumTabs[] = {"btnMColor", "btnBColor", "Button1", "BitBtn1", "BitB
 
 // --- いくつといくつ ------------------------------------------------------------------------------
 constexpr auto kWhatControls = Join(QuestionAnswerScreen({8, 16, 129, 233}), std::to_array<ControlDesc>({
-    Radios("rgQuestOp", {152, 16, 241, 193}, "問題パターンの設定", TextSource::PatternItems, 2),
-    Radios("rgRandom", {152, 216, 241, 33}, "ﾗﾝﾀﾞﾑの指定", TextSource::OrderItems, 2),
+    Patterns({152, 16, 241, 193}, "問題パターンの設定", 2),
+    Order({152, 216, 241, 33}),
     Note({16, 256, 321, 17}, kShortNote),
     Ok({188, 280, 93, 25}),
     Cancel({296, 280, 97, 25}),
@@ -112,22 +121,36 @@ constexpr auto kWhatControls = Join(QuestionAnswerScreen({8, 16, 129, 233}), std
 constexpr sv kWhatTabs[] = {"btnMColor", "btnBColor", "btnKColor", "BitBtn1", "BitBtn2", "rgQuestOp", "rgRandom"};
 
 // --- the three calculation dialogs ------------------------------------------------------------
-constexpr auto CalcControls(Box patterns, Box note, Box label, Box edit, Box after, Box ok, Box cancel) {
+// The places of a calculation dialog's own controls; the colour group is the same in all three.
+struct CalcBoxes {
+  Box patterns;  // the pattern list
+  Box note;      // the red note
+  Box label;     // "出題数"
+  Box edit;      // the count field
+  Box after;     // the count label
+  Box ok;
+  Box cancel;
+};
+
+constexpr auto CalcControls(const CalcBoxes& at) {
   return Join(QuestionAnswerScreen({8, 16, 129, 233}), std::to_array<ControlDesc>({
-      Radios("rgQuestOp", patterns, "計算パターンの設定", TextSource::PatternItems, 2),
-      Note(note, kLongNote),
-  }), CountField(label, edit, after), std::to_array<ControlDesc>({Ok(ok), Cancel(cancel)}));
+      Patterns(at.patterns, "計算パターンの設定", 2),
+      Note(at.note, kLongNote),
+  }), CountField(at.label, at.edit, at.after), std::to_array<ControlDesc>({Ok(at.ok), Cancel(at.cancel)}));
 }
 
-constexpr auto kAddControls = CalcControls({152, 16, 425, 233}, {24, 264, 544, 17}, {25, 290, 51, 18},
-                                           {80, 288, 25, 23}, {109, 290, 74, 18}, {348, 288, 101, 25},
-                                           {464, 288, 97, 25});
-constexpr auto kSubControls = CalcControls({152, 16, 433, 233}, {16, 256, 544, 17}, {17, 282, 51, 18},
-                                           {72, 280, 25, 23}, {101, 282, 74, 18}, {372, 280, 93, 25},
-                                           {480, 280, 97, 25});
-constexpr auto kThreeControls = CalcControls({144, 16, 521, 233}, {16, 256, 544, 17}, {17, 282, 51, 18},
-                                             {72, 280, 25, 23}, {101, 282, 74, 18}, {444, 280, 101, 25},
-                                             {560, 280, 97, 25});
+constexpr auto kAddControls = CalcControls({.patterns = {152, 16, 425, 233}, .note = {24, 264, 544, 17},
+                                            .label = {25, 290, 51, 18}, .edit = {80, 288, 25, 23},
+                                            .after = {109, 290, 74, 18}, .ok = {348, 288, 101, 25},
+                                            .cancel = {464, 288, 97, 25}});
+constexpr auto kSubControls = CalcControls({.patterns = {152, 16, 433, 233}, .note = {16, 256, 544, 17},
+                                            .label = {17, 282, 51, 18}, .edit = {72, 280, 25, 23},
+                                            .after = {101, 282, 74, 18}, .ok = {372, 280, 93, 25},
+                                            .cancel = {480, 280, 97, 25}});
+constexpr auto kThreeControls = CalcControls({.patterns = {144, 16, 521, 233}, .note = {16, 256, 544, 17},
+                                              .label = {17, 282, 51, 18}, .edit = {72, 280, 25, 23},
+                                              .after = {101, 282, 74, 18}, .ok = {444, 280, 101, 25},
+                                              .cancel = {560, 280, 97, 25}});
 constexpr sv kCountFirstTabs[] = {"edtQuestNum", "btnMColor", "btnBColor", "btnKColor",
                                   "BitBtn1",     "BitBtn2",   "rgQuestOp"};
 constexpr sv kThreeTabs[] = {"rgQuestOp", "edtQuestNum", "BitBtn1", "BitBtn2", "btnMColor", "btnBColor", "btnKColor"};
@@ -153,7 +176,7 @@ constexpr auto kClockControls = Join(std::to_array<ControlDesc>({
     ColorButton("Button2", {16, 216, 75, 25}, "答えの色", "KColor", "ansShape"),
     Swatch("ansShape", {104, 216, 25, 25}, clYellow),
     Note({176, 24, 161, 68}, kLongNote),
-    Radios("rgQuestOp", {176, 96, 161, 169}, "問題の設定", TextSource::PatternItems, 1),
+    Patterns({176, 96, 161, 169}, "問題の設定", 1),
 }), CountField({9, 282, 51, 18}, {64, 280, 25, 23}, {93, 282, 85, 18}), std::to_array<ControlDesc>({
     Ok({182, 280, 67, 25}),
     Cancel({256, 280, 97, 25}),
@@ -167,9 +190,9 @@ constexpr auto RangeBoxes(Box group, sv caption) {
   return std::to_array<ControlDesc>({
       Group("gbJousu", group, caption),
       {.kind = ControlKind::CheckBox, .name = "cbJ0", .parent = "gbJousu", .box = {8, 16, 73, 17},
-       .caption = "０を入れる"},
+       .caption = "０を入れる", .role = ChoiceRole::With0},
       {.kind = ControlKind::CheckBox, .name = "cbJ10", .parent = "gbJousu", .box = {120, 16, 79, 17},
-       .caption = "10を入れる"},
+       .caption = "10を入れる", .role = ChoiceRole::With10},
   });
 }
 
@@ -188,7 +211,7 @@ constexpr auto kTimesControls = Join(QuestionAnswerScreen({8, 8, 129, 241}), std
     RowBox("cb0", 0, {8, 16, 52, 17}, "０の段"),
     RowBox("cb10", 10, {136, 64, 59, 17}, "10の段"),
 }), RangeBoxes({152, 128, 201, 41}, "乗数の設定"), std::to_array<ControlDesc>({
-    Radios("rgRandom", {152, 176, 201, 41}, "ﾗﾝﾀﾞﾑの指定", TextSource::OrderItems, 2),
+    Order({152, 176, 201, 41}),
     Ok({156, 226, 85, 25}),
     Cancel({256, 226, 89, 25}),
 }));
@@ -211,7 +234,7 @@ constexpr auto kDivideControls = Join(QuestionAnswerScreen({8, 8, 129, 249}), st
     RowBox("cb9", 9, {136, 16, 52, 17}, "９の段"),
     RowBox("cb10", 10, {136, 40, 59, 17}, "10の段"),
 }), RangeBoxes({152, 136, 201, 41}, "商の設定"), std::to_array<ControlDesc>({
-    Radios("rgRandom", {152, 184, 201, 41}, "ﾗﾝﾀﾞﾑの指定", TextSource::OrderItems, 2),
+    Order({152, 184, 201, 41}),
     Ok({156, 234, 85, 25}),
     Cancel({256, 234, 89, 25}),
 }));
@@ -221,18 +244,32 @@ constexpr sv kDivideTabs[] = {"btnMColor", "btnBColor", "btnKColor", "rgRandom",
 
 // Where the first tab stop is a colour button, the dialog opens with the focus on OK.
 constexpr FormDesc kSetupForms[] = {
-    {"frmNumOption", kNumbersKind, "1から10までの数", 307, 329, 15, false, kNumControls, kNumTabs, "BitBtn1"},
-    {"frmWhatOption", kWhatKind, "いくつといくつの設定", 402, 312, 15, false, kWhatControls, kWhatTabs, "BitBtn1"},
-    {"frmP2Option", kAddKind, "2つの数のたし算の設定", 585, 323, 15, false, kAddControls, kCountFirstTabs,
-     "edtQuestNum"},
-    {"frmM2Option", kSubKind, "2つの数のひき算の設定", 593, 310, 15, false, kSubControls, kCountFirstTabs,
-     "edtQuestNum"},
-    {"frm3Option", kThreeKind, "3つの数の計算設定", 673, 311, 15, false, kThreeControls, kThreeTabs, "rgQuestOp"},
-    {"frmClockOption", kClockKind, "時計の設定", 361, 315, 15, false, kClockControls, kClockTabs, "edtQuestNum"},
-    {"frm99Option", kTimesKind, "九九の設定", 359, 258, 12, false, kTimesControls, kTimesTabs, "BitBtn1"},
+    {.name = "frmNumOption", .kind = kNumbersKind, .caption = "1から10までの数",
+     .clientWidth = 307, .clientHeight = 329, .fontHeight = 15, .resizable = false,
+     .controls = kNumControls, .tabOrder = kNumTabs, .firstFocus = "BitBtn1"},
+    {.name = "frmWhatOption", .kind = kWhatKind, .caption = "いくつといくつの設定",
+     .clientWidth = 402, .clientHeight = 312, .fontHeight = 15, .resizable = false,
+     .controls = kWhatControls, .tabOrder = kWhatTabs, .firstFocus = "BitBtn1"},
+    {.name = "frmP2Option", .kind = kAddKind, .caption = "2つの数のたし算の設定",
+     .clientWidth = 585, .clientHeight = 323, .fontHeight = 15, .resizable = false,
+     .controls = kAddControls, .tabOrder = kCountFirstTabs, .firstFocus = "edtQuestNum"},
+    {.name = "frmM2Option", .kind = kSubKind, .caption = "2つの数のひき算の設定",
+     .clientWidth = 593, .clientHeight = 310, .fontHeight = 15, .resizable = false,
+     .controls = kSubControls, .tabOrder = kCountFirstTabs, .firstFocus = "edtQuestNum"},
+    {.name = "frm3Option", .kind = kThreeKind, .caption = "3つの数の計算設定",
+     .clientWidth = 673, .clientHeight = 311, .fontHeight = 15, .resizable = false,
+     .controls = kThreeControls, .tabOrder = kThreeTabs, .firstFocus = "rgQuestOp"},
+    {.name = "frmClockOption", .kind = kClockKind, .caption = "時計の設定",
+     .clientWidth = 361, .clientHeight = 315, .fontHeight = 15, .resizable = false,
+     .controls = kClockControls, .tabOrder = kClockTabs, .firstFocus = "edtQuestNum"},
+    {.name = "frm99Option", .kind = kTimesKind, .caption = "九九の設定",
+     .clientWidth = 359, .clientHeight = 258, .fontHeight = 12, .resizable = false,
+     .controls = kTimesControls, .tabOrder = kTimesTabs, .firstFocus = "BitBtn1"},
     // Resizable: the client area of an outer size of 366 x 295 with a 4-pixel sizing frame and a
     // 25-pixel caption bar.
-    {"frmW99Option", kDivideKind, "わり算九九の設定", 358, 262, 12, true, kDivideControls, kDivideTabs, "BitBtn1"},
+    {.name = "frmW99Option", .kind = kDivideKind, .caption = "わり算九九の設定",
+     .clientWidth = 358, .clientHeight = 262, .fontHeight = 12, .resizable = true,
+     .controls = kDivideControls, .tabOrder = kDivideTabs, .firstFocus = "BitBtn1"},
 };
 
 // --- ﾊﾞｰｼﾞｮﾝ情報 --------------------------------------------------------------------------------
@@ -243,8 +280,9 @@ constexpr ControlDesc kVersionControls[] = {
     {.kind = ControlKind::OkButton, .name = "OKBtn", .box = {151, 253, 94, 31}, .caption = "OK"},
 };
 constexpr sv kVersionTabs[] = {"OKBtn"};
-constexpr FormDesc kVersionForm = {"OkDlg", 0, "ﾊﾞｰｼﾞｮﾝ情報", 388, 290, 15, false, kVersionControls, kVersionTabs,
-                                   "OKBtn"};
+constexpr FormDesc kVersionForm = {.name = "OkDlg", .kind = 0, .caption = "ﾊﾞｰｼﾞｮﾝ情報", .clientWidth = 388,
+                                   .clientHeight = 290, .fontHeight = 15, .resizable = false,
+                                   .controls = kVersionControls, .tabOrder = kVersionTabs, .firstFocus = "OKBtn"};
 
 constexpr MenuEntry kMainMenu[] = {
     {"FileMenu", "", "ﾌｧｲﾙ(&F)", MenuAction::Submenu, ""},
@@ -264,6 +302,14 @@ constexpr MenuEntry kMainMenu[] = {
 };
 
 constexpr sv kOrderCaptions[] = {"なし", "あり"};
+
+template <class Predicate>
+const ControlDesc* FirstWhere(const FormDesc& form, Predicate matches) {
+  for (const ControlDesc& control : form.controls) {
+    if (matches(control)) return &control;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -287,10 +333,32 @@ const FormDesc* FormNamed(std::string_view name) {
 const FormDesc& VersionForm() { return kVersionForm; }
 
 const ControlDesc* FindControl(const FormDesc& form, std::string_view name) {
-  for (const ControlDesc& control : form.controls) {
-    if (control.name == name) return &control;
+  return FirstWhere(form, [name](const ControlDesc& c) { return c.name == name; });
+}
+
+const ControlDesc* FindControl(const FormDesc& form, ControlKind kind) {
+  return FirstWhere(form, [kind](const ControlDesc& c) { return c.kind == kind; });
+}
+
+const ControlDesc* FindControl(const FormDesc& form, ChoiceRole role) {
+  return FirstWhere(form, [role](const ControlDesc& c) { return c.role == role; });
+}
+
+const ControlDesc* FindControl(const FormDesc& form, TextSource source) {
+  return FirstWhere(form, [source](const ControlDesc& c) { return c.source == source; });
+}
+
+std::string_view RoleName(ChoiceRole role) {
+  switch (role) {
+    case ChoiceRole::None: return "None";
+    case ChoiceRole::Count: return "Count";
+    case ChoiceRole::Pattern: return "Pattern";
+    case ChoiceRole::Order: return "Order";
+    case ChoiceRole::Row: return "Row";
+    case ChoiceRole::With0: return "With0";
+    case ChoiceRole::With10: return "With10";
   }
-  return nullptr;
+  return "";
 }
 
 std::span<const std::string_view> OrderCaptions() { return kOrderCaptions; }
@@ -321,51 +389,6 @@ std::string WithoutAccessMarker(std::string_view caption) {
   const std::size_t at = out.find('&');
   if (at != std::string::npos) out.erase(at, 1);
   return out;
-}
-
-std::vector<Box> ArrangeItems(int groupWidth, int groupHeight, int columns, std::span<const int> needs,
-                              int lineHeight) {
-  std::vector<Box> boxes(needs.size());
-  if (needs.empty()) return boxes;
-  columns = std::max(1, columns);
-  const int n = static_cast<int>(needs.size());
-  const int perColumn = (n + columns - 1) / columns;
-  constexpr int kLeft = 8;
-  constexpr int kRight = 2;
-  const int inner = groupWidth - kLeft - kRight;
-  std::vector<int> widths(static_cast<std::size_t>(columns), inner / columns);
-  std::vector<int> widest(static_cast<std::size_t>(columns), 0);
-  for (int i = 0; i < n; ++i) {
-    int& w = widest[static_cast<std::size_t>(i / perColumn)];
-    w = std::max(w, needs[static_cast<std::size_t>(i)]);
-  }
-  int left = kLeft;
-  bool even = true;
-  for (std::size_t k = 0; k < widest.size(); ++k) even = even && widest[k] <= widths[k];
-  if (!even) {
-    int total = 0;
-    for (const int w : widest) total += w;
-    const int spare = std::max(0, inner - total) / columns;
-    for (std::size_t k = 0; k < widest.size(); ++k) widths[k] = widest[k] + spare;
-    left = std::max(3, kLeft - std::max(0, total - inner));
-  }
-  const int room = groupHeight - lineHeight - 5;
-  int rowHeight = room / perColumn;
-  int top = lineHeight + 1 + (room % perColumn) / 2;
-  if (rowHeight < lineHeight) {
-    rowHeight = lineHeight;
-    top = std::max(0, groupHeight - kRight - perColumn * lineHeight);
-  }
-  int x = left;
-  for (int k = 0; k < columns; ++k) {
-    for (int row = 0; row < perColumn; ++row) {
-      const int i = k * perColumn + row;
-      if (i >= n) break;
-      boxes[static_cast<std::size_t>(i)] = {x, row * rowHeight + top, widths[static_cast<std::size_t>(k)], rowHeight};
-    }
-    x += widths[static_cast<std::size_t>(k)];
-  }
-  return boxes;
 }
 
 }  // namespace numbario

@@ -12,6 +12,21 @@
 //   takes the focus); a plain group is no stop, its controls are.
 // - Boxes are final: labels, the red notes and the row check boxes are sized to hold their captions
 //   in the IPAPGothic face at their font size, and nothing grows them after building.
+//
+// The control names are the windows' inherited names, kept because both editions and the tests
+// find controls by them. What they mean:
+//   BitBtn1 OK, BitBtn2 Cancel (OKBtn in the version box)
+//   Label1 the red note on the count limit; Label2 the count field's label "出題数"
+//   edtQuestNum the count field; lbQuestNum the count label after it ("（12問中）")
+//   rgQuestOp the pattern list; rgRandom the order choice ("なし"/"あり"); rgColorOp the colour group
+//   btnMColor, btnKColor, btnBColor the question, answer and screen colour buttons; Button1 the
+//     circle colour (numbers) or the frame colour (clock); Button2 the clock's answer colour
+//   clMojiShape, clKMShape, clBackShape, … the swatches beside those buttons
+//   rgDan the table rows' group; cb0..cb10 the row boxes; gbJousu the range group; cbJ0 "with 0",
+//     cbJ10 "with 10"
+//   Bevel1 the version box's frame, Image1 its picture, Bevel2 the panel below it
+//   N1101, N3, N21, N2, N4, N5, N7, w1 the setting menu's entries in menu order; N6 the version
+//     box's entry; N1 the separator
 
 #include <array>
 #include <cstddef>
@@ -22,17 +37,10 @@
 #include <vector>
 
 #include "drills/drill_state.h"
+#include "forms/arrange_items.h"
+#include "forms/box.h"
 
 namespace numbario {
-
-// A rectangle in pixels: left, top, width, height.
-struct Box {
-  int x = 0;
-  int y = 0;
-  int w = 0;
-  int h = 0;
-  friend bool operator==(const Box&, const Box&) = default;
-};
 
 enum class ControlKind {
   Group,         // a captioned frame holding other controls
@@ -68,6 +76,20 @@ inline constexpr auto kTextSourceNames = std::to_array<std::string_view>({"Capti
 static_assert(kTextSourceNames.size() == static_cast<std::size_t>(TextSource::CountLabel) + 1);
 constexpr std::string_view NameOf(TextSource source) { return kTextSourceNames[static_cast<std::size_t>(source)]; }
 
+// What OK reads from a control. Each edition reads a dialog's choices by these roles alone.
+enum class ChoiceRole {
+  None,     // OK reads nothing here
+  Count,    // CountEdit: the count field's text
+  Pattern,  // Radios: the chosen pattern item; a count label follows it
+  Order,    // Radios: 0 "なし" ascending, 1 "あり" shuffled
+  Row,      // CheckBox: whether table row `row` is in the deck
+  With0,    // CheckBox "０を入れる": factor or quotient 0 too
+  With10,   // CheckBox "10を入れる": factor or quotient 10 too
+};
+
+// The role's name as the page's description spells it.
+std::string_view RoleName(ChoiceRole role);
+
 struct ControlDesc {
   ControlKind kind = ControlKind::Label;
   std::string_view name{};
@@ -82,6 +104,7 @@ struct ControlDesc {
   int fontHeight = 0;           // character height where it differs from the form's; 0 otherwise
   int row = -1;                 // CheckBox of a table row: 0..10
   int maxLength = 0;            // CountEdit
+  ChoiceRole role = ChoiceRole::None;
 };
 
 struct FormDesc {
@@ -108,6 +131,10 @@ const FormDesc& VersionForm();
 
 // The control `name` of `form`, or nullptr.
 const ControlDesc* FindControl(const FormDesc& form, std::string_view name);
+// The first control of `form` of this kind, or with this role or text source, or nullptr.
+const ControlDesc* FindControl(const FormDesc& form, ControlKind kind);
+const ControlDesc* FindControl(const FormDesc& form, ChoiceRole role);
+const ControlDesc* FindControl(const FormDesc& form, TextSource source);
 
 // The items of the order choice: ascending, shuffled.
 std::span<const std::string_view> OrderCaptions();
@@ -142,15 +169,5 @@ std::span<const MenuEntry> MainMenu();
 char AccessKey(std::string_view caption);
 // The caption without its "&".
 std::string WithoutAccessMarker(std::string_view caption);
-
-// Boxes of `needs.size()` radio items inside a group of `groupWidth` x `groupHeight` whose caption
-// line and item lines are `lineHeight` pixels high; `needs` are the widths each item needs for its
-// mark and text. Items fill the first column top to bottom, then the next. Columns share the width
-// evenly unless an item would not fit: then each column gets what its widest item needs plus an
-// even share of what is left, and when even that is too little the items start nearer the left
-// frame. Rows share the height below the caption but never get less than a line: a group too short
-// for its rows lifts them into the caption's line. Boxes are in the group's coordinates.
-std::vector<Box> ArrangeItems(int groupWidth, int groupHeight, int columns, std::span<const int> needs,
-                              int lineHeight);
 
 }  // namespace numbario

@@ -112,6 +112,7 @@ void ControlJson(std::string& out, const FormDesc& form, const ControlDesc& c) {
   o.Number("fontHeight", c.fontHeight > 0 ? c.fontHeight : form.fontHeight);
   o.Number("row", c.row);
   o.Number("maxLength", c.maxLength);
+  o.Text("role", RoleName(c.role));
 }
 
 // A form as the page builds it; boxes are in pixels of their parent, font heights in pixels.

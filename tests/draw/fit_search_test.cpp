@@ -9,11 +9,12 @@
 #include <string>
 
 #include "draw/faces.h"
-#include "draw/counting_canvas.h"
 #include "draw/fit_text.h"
 #include "draw/japanese_font.h"
 #include "draw/qpainter_canvas.h"
 #include "support/all_card_texts.h"
+#include "support/counting_canvas.h"
+#include "support/fit_by_growth.h"
 
 namespace numbario {
 namespace {
@@ -37,7 +38,7 @@ TEST(FitTextHeight, AgreesWithGrowthForEveryDrillTextAndWidth) {
       worst = std::max(worst, c.measurements);
       measured += c.measurements;
       ++fits;
-      ASSERT_EQ(searched, FitTextHeightByGrowth(c, width, text)) << "'" << text << "' at width " << width;
+      ASSERT_EQ(searched, testing::FitTextHeightByGrowth(c, width, text)) << "'" << text << "' at width " << width;
     }
   }
   EXPECT_LE(worst, 8);

@@ -59,7 +59,7 @@ const OkRow kOkTable[] = {
     {"times rows 2 and 3, factors 1..9, ascending", kTimesKind, Rows({2, 3}, false, false, 0), std::nullopt, 18, 9, 1,
      false},
     {"times row 0 with factors 0 and 10, shuffled", kTimesKind, Rows({0}, true, true, 1), std::nullopt, 11, 9, 1, true},
-    {"division: index 9 is row 10, quotients 1..9", kDivideKind, Rows({9}, false, false, 0), std::nullopt, 9, 9, 1,
+    {"division: row 10 alone, quotients 1..9", kDivideKind, Rows({10}, false, false, 0), std::nullopt, 9, 9, 1,
      false},
     {"division with no row ticked: an empty deck", kDivideKind, Rows({}, true, true, 1), std::nullopt, 0, 9, 1, false},
 };
@@ -103,7 +103,7 @@ TEST(DialogOk, ACountThatIsNoIntegerChangesNothing) {
 TEST(DialogOk, DivisionRowsCountFromOne) {
   DrillState s = Running();
   testing::ScriptedRandom rnd;
-  DialogOk(s, rnd, kDivideKind, Rows({0, 9}, false, false, 0));
+  DialogOk(s, rnd, kDivideKind, Rows({1, 10}, false, false, 0));
   EXPECT_EQ(s.QuestList[1], (TQuest{1, 1, 1}));    // row 1: 1÷1
   EXPECT_EQ(s.QuestList[10], (TQuest{10, 10, 1}));  // row 10: 10÷10
 }

@@ -243,6 +243,20 @@ class PageTest(unittest.TestCase):
                 s.wait_state(QuestIndex=2, AnswerShown=1)
         self.assertEqual(focus_kinds, {"text", "radio", "checkbox", "button"}, "Enter was tried in each kind of control")
 
+    def test_each_table_row_box_ticks_its_own_row(self):
+        """Row boxes reach OK by their row number: division's first box is row 1, not a row 0 it lacks."""
+        s = self.s
+        # dialog, its kind, the rows ticked, the deck of those rows without 0 and 10: nine cards a row
+        cases = [("frm99Option", 7, [0], 9), ("frmW99Option", 8, [1], 9), ("frmW99Option", 8, [1, 10], 18)]
+        for dialog, kind, rows, deck in cases:
+            with self.subTest(dialog=dialog, rows=rows):
+                s.open_from_menu(dialog)
+                s.js("for (const b of document.querySelectorAll('#' + arguments[0] + ' input[data-row]'))"
+                     " b.checked = arguments[1].includes(Number(b.dataset.row));", dialog, rows)
+                s.click(f'#{dialog} [data-name="BitBtn1"]')
+                s.wait(lambda: not s.is_open(dialog), message=f"{dialog} did not close on OK")
+                s.wait_state(CardKind=kind, QuestNum=deck, QuestIndex=1)
+
     def test_count_clamped_or_capped_is_written_back(self):
         s = self.s
         cases = [  # dialog, pattern item, typed, field afterwards, cards

@@ -163,7 +163,7 @@ class CalcDialogsTest : public QObject {
     d.show();
     d.rgQuestOp->setItemIndex(last);
     d.edtQuestNum->setText(QStringLiteral("7"));
-    d.btnKColorClick();
+    d.findChild<QPushButton*>("btnKColor")->click();
     d.BitBtn2->click();
     d.show();
     QCOMPARE(d.rgQuestOp->itemIndex(), last);
@@ -183,7 +183,7 @@ class CalcDialogsTest : public QObject {
     QTest::addColumn<QString>("swatch");
     QTest::newRow("add question") << int(Add) << "M" << "clMojiShape";
     QTest::newRow("sub question") << int(Sub) << "M" << "clMojiShape";
-    QTest::newRow("three question (btnMColrClick)") << int(Three) << "M" << "clMojiShape";
+    QTest::newRow("three question") << int(Three) << "M" << "clMojiShape";
     QTest::newRow("three answer") << int(Three) << "K" << "clKMShape";
     QTest::newRow("three screen") << int(Three) << "B" << "clBackShape";
   }
@@ -198,13 +198,7 @@ class CalcDialogsTest : public QObject {
     CalcDialog& d = f.dialog(which);
     d.setColorChooser([&](QWidget*, TColor) { return answer; });
     d.show();
-    auto press = [&] {
-      if (handler == "K") d.btnKColorClick();
-      else if (handler == "B") d.btnBColorClick();
-      else if (which == Add) f.add.btnMColorClick();
-      else if (which == Sub) f.sub.btnMColorClick();
-      else f.three.btnMColrClick();
-    };
+    auto press = [&] { d.findChild<QPushButton*>(QStringLiteral("btn%1Color").arg(handler))->click(); };
     press();  // the chooser cancelled
     QCOMPARE(std::make_tuple(f.state.MColor, f.state.KColor, f.state.BColor),
              std::make_tuple(defaults.MColor, defaults.KColor, defaults.BColor));

@@ -192,12 +192,17 @@ function dialogBox(app, description, build, card) {
     const named = (name) => d.querySelector(`[data-name="${name}"]`);
     const withSource = (source) => form.controls.find((c) => c.source === source);
     const kindOf = (kind) => form.controls.filter((c) => c.kind === kind);
-    const countField = kindOf('CountEdit').map((c) => named(c.name))[0] || null;
-    const patterns = withSource('PatternItems');
-    const order = withSource('OrderItems');
-    const questOp = patterns ? named(patterns.name) : null;
-    const randomOrder = order ? named(order.name) : null;
-    const rows = kindOf('CheckBox').filter((c) => c.row >= 0).sort((a, b) => a.row - b.row).map((c) => named(c.name));
+    // What OK reads, by role: each role's control, and the row boxes with their row numbers.
+    const withRole = (role) => {
+      const c = form.controls.find((control) => control.role === role);
+      return c ? named(c.name) : null;
+    };
+    const countField = withRole('Count');
+    const questOp = withRole('Pattern');
+    const randomOrder = withRole('Order');
+    const with0 = withRole('With0');
+    const with10 = withRole('With10');
+    const rows = form.controls.filter((c) => c.role === 'Row').map((c) => ({ row: c.row, box: named(c.name) }));
     const countLabel = withSource('CountLabel');
     if (countLabel && questOp) {
       questOp.addEventListener('change', () => { named(countLabel.name).textContent = app.countLabel(form.kind, itemIndex(questOp)); });
@@ -212,10 +217,11 @@ function dialogBox(app, description, build, card) {
       if (questOp) s.questOp = itemIndex(questOp);
       if (randomOrder) s.randomOrder = itemIndex(randomOrder);
       if (rows.length) {
-        s.rows = rows.map((box) => box.checked);
-        s.with0 = named('cbJ0').checked;
-        s.with10 = named('cbJ10').checked;
+        s.rows = [];  // indexed by row number; a row the dialog lacks stays unticked
+        for (const { row, box } of rows) s.rows[row] = box.checked;
       }
+      if (with0) s.with0 = with0.checked;
+      if (with10) s.with10 = with10.checked;
       return s;
     }
 
