@@ -98,7 +98,7 @@ def main(argv):
         folder = pathlib.Path(tmp) / "site"
         shutil.copytree(site, folder)
         (folder / "floor.html").write_text(
-            FLOOR_PAGE % inline_page.font_face("NumbarioGothic.woff2", "woff2"), encoding="utf-8")
+            FLOOR_PAGE % inline_page.font_face("NumbarioGothic.woff2"), encoding="utf-8")
         make_site.seal(folder)  # the floor page becomes a file of the version, kept like the others
         server = SiteServer(folder)
         browser = engines.launch("chromium", 1000, 700)

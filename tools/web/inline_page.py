@@ -27,20 +27,16 @@ def script_body(text):
     return re.sub(r"</(script)", r"<\\/\1", text, flags=re.IGNORECASE)
 
 
-def face_kind(path):
-    return "woff2" if path.endswith(".woff2") else "truetype"
-
-
-def font_face(src, kind):
-    """The face's @font-face rule, its source at the given URL."""
+def font_face(src):
+    """The face's @font-face rule, its WOFF2 source at the given URL."""
     return ('@font-face { font-family: "NumbarioGothic"; font-style: normal; font-weight: normal;'
-            f' font-display: block; src: url({src}) format("{kind}"); }}\n')
+            f' font-display: block; src: url({src}) format("woff2"); }}\n')
 
 
 def face_rule(path):
     with open(path, "rb") as f:
         data = base64.b64encode(f.read()).decode("ascii")
-    return font_face(f"data:font/woff2;base64,{data}", "woff2")
+    return font_face(f"data:font/woff2;base64,{data}")
 
 
 def page_script(folder):

@@ -127,7 +127,7 @@ def main():
     wasm = os.path.splitext(args.module)[0] + ".wasm"
     module = inline_page.read(args.module)
     shutil.copyfile(wasm, os.path.join(out, "numbario.wasm"))
-    face = "NumbarioGothic.woff2" if inline_page.face_kind(args.face) == "woff2" else "NumbarioGothic.ttf"
+    face = "NumbarioGothic.woff2"
     shutil.copyfile(args.face, os.path.join(out, face))
     for name in ("offline.js", "manifest.webmanifest") + SERVER_FILES:
         shutil.copyfile(os.path.join(SITE, name), os.path.join(out, name))
@@ -138,7 +138,7 @@ def main():
     page, policies = POLICY.subn("", page)
     if policies != 1:
         sys.exit("make_site: index.html must hold exactly one content security policy")
-    style = inline_page.font_face(face, inline_page.face_kind(face)) + style + inline_page.read(
+    style = inline_page.font_face(face) + style + inline_page.read(
         os.path.join(SITE, "offline.css"))
     build = hashlib.sha256("\0".join([module, style, app]).encode("utf-8") + read_bytes(wasm)).hexdigest()[:12]
     # The module asks for its WebAssembly with the build too.
@@ -151,8 +151,6 @@ def main():
         with open(os.path.join(out, name), "w", encoding="utf-8") as f:
             f.write(text)
     head = inline_page.read(os.path.join(SITE, "head.html")).rstrip("\n").replace("@build", build)
-    if face != "NumbarioGothic.woff2":
-        head = head.replace('href="NumbarioGothic.woff2" as="font" type="font/woff2"', f'href="{face}" as="font"')
     # The scripts are in the head, deferred, so that every file is asked for as the page starts.
     parts = {"style": head, "module": "", "app": ""}
     if args.picture:

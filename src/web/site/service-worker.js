@@ -15,6 +15,7 @@ const NAMES = FILES.map((asked) => asked.split('?')[0]);
 const KEYS = FILES.map((asked) => new URL(asked, BASE).href);
 const PATHS = new Set(NAMES.map((name) => new URL(name, BASE).pathname));
 const INDEX = new URL('index.html', BASE).href;
+const FOLDER = new URL(BASE).pathname;
 
 // The same hash as the build's: each file's name and size on a line each, then its bytes.
 async function versionOf(bodies) {
@@ -152,7 +153,7 @@ self.addEventListener('fetch', (event) => {
   if (request.method !== 'GET') return;
   const url = new URL(request.url);
   url.hash = '';
-  if (!PATHS.has(url.pathname) && url.pathname !== new URL(BASE).pathname) return;
+  if (!PATHS.has(url.pathname) && url.pathname !== FOLDER) return;
   const build = url.searchParams.get('v');
   url.search = '';
   const page = url.href === BASE || url.href === INDEX;
