@@ -9,14 +9,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QWindow>
 #include <map>
 #include <string_view>
 #include <utility>
 
 #include "app/FOkDialog.h"
-#include "app/card_accessible.h"
 #include "app/app_icon.h"
+#include "app/card_accessible.h"
+#include "app/print_sheet.h"
+#include "dialogs/deck_code_dialog.h"
 #include "dialogs/F3Option.h"
 #include "dialogs/F99Option.h"
 #include "dialogs/FM2Option.h"
@@ -109,6 +112,8 @@ TForm1::TForm1(DrillState& state, RandomSource& random)
   OkDlg = new TOkDlg(this);
   frm99Option = new Tfrm99Option(ctx, this);
   frmW99Option = new TfrmW99Option(ctx, this);
+  frmDeckCode = new TfrmDeckCode([this] { return DeckCodeText(); }, [this](const DeckSpec& d) { StartDeck(d); }, this);
+  connect(frmDeckCode, &QDialog::rejected, this, [this] { PaintBox1Paint(); });
 
   // The card surface is 775 x 514 at first show.
   resize(775, 514 + menuBar()->sizeHint().height());
@@ -136,6 +141,14 @@ void TForm1::buildMenu() {
         made = exit;
         break;
       }
+      case MenuAction::Replay:
+      case MenuAction::Print: {
+        QAction* action = parent->addAction(caption);
+        const bool replay = e.action == MenuAction::Replay;
+        connect(action, &QAction::triggered, this, [this, replay] { replay ? ReplayDeck() : PrintDeck(); });
+        made = action;
+        break;
+      }
       case MenuAction::OpenForm: {
         QAction* open = parent->addAction(caption);
         // The menu is built before the dialogs, so an entry finds its dialog when it is chosen.
@@ -148,12 +161,55 @@ void TForm1::buildMenu() {
       }
     }
     made->setObjectName(ToQString(e.name));
+    if (e.needsDeck) {
+      auto* action = static_cast<QAction*>(made);
+      action->setEnabled(false);
+      deckActions_.push_back(action);
+    }
   }
   FileMenu = menus["FileMenu"];
   SettingMenu = menus["SettingMenu"];
   Help1 = menus["Help1"];
   for (QMenu* m : {FileMenu, Help1}) connect(m, &QMenu::aboutToShow, this, [this] { PaintBox1->clicks().Used(); });
   ExitMenu = menuBar()->findChild<QAction*>(QStringLiteral("ExitMenu"));
+  ReplayMenu = menuBar()->findChild<QAction*>(QStringLiteral("ReplayMenu"));
+  PrintMenu = menuBar()->findChild<QAction*>(QStringLiteral("PrintMenu"));
+}
+
+void TForm1::DeckDealt(const std::optional<DeckSpec>& deck) {
+  deck_ = deck;
+  for (QAction* action : deckActions_) action->setEnabled(deck_.has_value());
+}
+
+SetupDialog* TForm1::setupDialogOf(std::int32_t kind) const {
+  const FormDesc* form = FormOfKind(kind);
+  return form ? findChild<SetupDialog*>(ToQString(form->name), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void TForm1::StartDeck(const DeckSpec& deck) {
+  DealDeck(state_, deck);
+  if (SetupDialog* dialog = setupDialogOf(deck.kind)) dialog->showChoices(ChoicesOf(deck));
+  DeckDealt(deck);
+  PaintBox1Paint();
+}
+
+void TForm1::ReplayDeck() {
+  if (!deck_) return;
+  DealDeck(state_, *deck_);
+  PaintBox1Paint();
+}
+
+std::string TForm1::DeckCodeText() const { return deck_ ? DeckCode(*deck_) : std::string(); }
+
+void TForm1::PrintDeck() {
+  if (!deck_) return;
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintPreviewDialog preview(&printer, this);
+  const SheetHeader header{DeckCodeText(), SheetDate(QDate::currentDate())};
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+          [this, header](QPrinter* p) { PrintWorksheet(*p, state_, header); });
+  preview.exec();
+  PaintBox1Paint();
 }
 
 void TForm1::ExitMenuClick() { close(); }

@@ -4,12 +4,15 @@
 #include <QMainWindow>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/click_gate.h"
 #include "dialogs/setup_dialog.h"
 #include "draw/japanese_font.h"
 #include "draw/qpainter_canvas.h"
+#include "drills/deck.h"
 #include "drills/drill_state.h"
 #include "drills/random_source.h"
 
@@ -27,6 +30,8 @@ class TfrmNumOption;
 class TOkDlg;
 class Tfrm99Option;
 class TfrmW99Option;
+class TfrmDeckCode;
+class SetupDialog;
 
 // The virtual-key code the step rule sees for a Qt key: 13 for Return and Enter, 27 for Escape.
 int VirtualKeyOf(int qtKey);
@@ -69,7 +74,17 @@ class TForm1 : public QMainWindow, public CardWindow {
   ~TForm1() override;
 
   void PaintBox1Paint() override;
+  void DeckDealt(const std::optional<DeckSpec>& deck) override;
   void FormKeyDown(int key);
+  // Deals a deck by what names it and starts it at card 1, as its drill's OK would; its setup
+  // dialog shows its choices from now on.
+  void StartDeck(const DeckSpec& deck);
+  // The running deck again from card 1.
+  void ReplayDeck();
+  // The running deck's worksheet and answer key, in Qt's print preview.
+  void PrintDeck();
+  // The running deck's code; "" while none runs.
+  std::string DeckCodeText() const;
   // F11: full screen on the window's screen, without the menu bar, and back.
   void ToggleFullScreen();
 
@@ -80,6 +95,8 @@ class TForm1 : public QMainWindow, public CardWindow {
   QMenu* SettingMenu = nullptr;
   QMenu* Help1 = nullptr;
   QAction* ExitMenu = nullptr;
+  QAction* ReplayMenu = nullptr;
+  QAction* PrintMenu = nullptr;
 
   TfrmClockOption* frmClockOption = nullptr;
   Tfrm3Option* frm3Option = nullptr;
@@ -90,6 +107,7 @@ class TForm1 : public QMainWindow, public CardWindow {
   TOkDlg* OkDlg = nullptr;
   Tfrm99Option* frm99Option = nullptr;
   TfrmW99Option* frmW99Option = nullptr;
+  TfrmDeckCode* frmDeckCode = nullptr;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -101,12 +119,15 @@ class TForm1 : public QMainWindow, public CardWindow {
   void ExitMenuClick();
   void focusWindowChanged(QWindow* now);
   bool isOwnWindow(const QWindow* window) const;
+  SetupDialog* setupDialogOf(std::int32_t kind) const;
 
   DrillState& state_;
   RandomSource& random_;
   CellFonts fonts_;
   bool centred_ = false;
   bool lastFocusOwn_ = false;  // whether the window that last had the keyboard was this program's
+  std::optional<DeckSpec> deck_;  // what names the running deck
+  std::vector<QAction*> deckActions_;  // enabled only while a deck runs
 };
 
 }  // namespace numbario

@@ -52,7 +52,8 @@ QWidget* Make(const FormDesc& form, const ControlDesc& c, QWidget* parent) {
     case ControlKind::Swatch: return new ColorSwatch(c.design, parent);
     case ControlKind::Label: return new QLabel(text, parent);
     case ControlKind::Note: return Note(text, parent);
-    case ControlKind::CountEdit: {
+    case ControlKind::CountEdit:
+    case ControlKind::TextEdit: {
       auto* edit = new QLineEdit(text, parent);
       edit->setMaxLength(c.maxLength);
       return edit;

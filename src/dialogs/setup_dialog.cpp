@@ -94,7 +94,8 @@ DialogChoices SetupDialog::choices() const {
   for (const ControlDesc& c : form_.controls) {
     const bool ticked = c.kind == ControlKind::CheckBox && control<QCheckBox>(c.name)->isChecked();
     switch (c.role) {
-      case ChoiceRole::None: break;
+      case ChoiceRole::None:
+      case ChoiceRole::Code: break;
       case ChoiceRole::Count: out.count = control<QLineEdit>(c.name)->text().toStdString(); break;
       case ChoiceRole::Pattern: out.pattern = control<RadioGroup>(c.name)->itemIndex(); break;
       case ChoiceRole::Order: out.randomOrder = control<RadioGroup>(c.name)->itemIndex(); break;
@@ -106,8 +107,31 @@ DialogChoices SetupDialog::choices() const {
   return out;
 }
 
+void SetupDialog::showChoices(const DialogChoices& choices) {
+  for (const ControlDesc& c : form_.controls) {
+    auto* box = c.kind == ControlKind::CheckBox ? control<QCheckBox>(c.name) : nullptr;
+    switch (c.role) {
+      case ChoiceRole::None:
+      case ChoiceRole::Code: break;
+      case ChoiceRole::Count: control<QLineEdit>(c.name)->setText(ToQString(choices.count)); break;
+      case ChoiceRole::Pattern: {
+        control<RadioGroup>(c.name)->setItemIndex(choices.pattern);
+        if (auto* label = control<QLabel>(TextSource::CountLabel)) {
+          label->setText(ToQString(CountLabel(form_.kind, choices.pattern)));
+        }
+        break;
+      }
+      case ChoiceRole::Order: control<RadioGroup>(c.name)->setItemIndex(choices.randomOrder); break;
+      case ChoiceRole::Row: box->setChecked(choices.rows.at(static_cast<std::size_t>(c.row))); break;
+      case ChoiceRole::With0: box->setChecked(choices.with0); break;
+      case ChoiceRole::With10: box->setChecked(choices.with10); break;
+    }
+  }
+}
+
 void SetupDialog::BitBtn1Click() {
-  const DialogOutcome outcome = DialogOk(ctx_.state, ctx_.random, form_.kind, choices());
+  const NewDeck dealt = DealNewDeck(ctx_.state, ctx_.random, form_.kind, choices());
+  const DialogOutcome& outcome = dealt.outcome;
   if (outcome.error) {
     errorBox_(this, ToQString(*outcome.error));
     done(QDialog::Accepted);
@@ -116,6 +140,7 @@ void SetupDialog::BitBtn1Click() {
   auto* countField = control<QLineEdit>(ChoiceRole::Count);
   if (countField && outcome.countText) countField->setText(ToQString(*outcome.countText));
   done(QDialog::Accepted);
+  ctx_.window.DeckDealt(dealt.deck);
   ctx_.window.PaintBox1Paint();
 }
 

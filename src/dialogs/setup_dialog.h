@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dialogs/form_builder.h"
+#include "drills/deck.h"
 #include "drills/dialog_ok.h"
 #include "drills/drill_state.h"
 #include "drills/random_source.h"
@@ -24,6 +25,8 @@ class CardWindow {
   virtual ~CardWindow() = default;
   // Redraws the current card of the running drill, or nothing when none runs.
   virtual void PaintBox1Paint() = 0;
+  // A dialog's OK dealt a deck: what names it, or nothing when no code can.
+  virtual void DeckDealt(const std::optional<DeckSpec>& deck) { (void)deck; }
 };
 
 struct DrillContext {
@@ -48,6 +51,9 @@ class SetupDialog : public QDialog {
 
   // Copies the colour set into the swatches; runs whenever the dialog becomes active.
   void FormActivate();
+
+  // Sets the controls OK reads to these choices, as if the user had chosen them.
+  void showChoices(const DialogChoices& choices);
 
  protected:
   // Builds the setup dialog of drill `kind` from its description.

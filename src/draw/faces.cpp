@@ -1,15 +1,9 @@
-// The face frame, the text faces and the dispatch by drill.
+// The face frame and the card of every drill, as its row in the drill table describes it.
 #include "draw/faces.h"
 
 #include "draw/clock_face.h"
 #include "draw/dots.h"
 #include "draw/fit_text.h"
-#include "drills/calc_add.h"
-#include "drills/calc_sub.h"
-#include "drills/calc_three.h"
-#include "drills/clock_drill.h"
-#include "drills/table_drill.h"
-#include "drills/what_drill.h"
 
 namespace numbario {
 
@@ -32,77 +26,53 @@ void DrawTextFace(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h
 
 namespace {
 
-const TQuest& CurrentCard(const DrillState& s) { return s.QuestList[static_cast<std::size_t>(s.QuestIndex)]; }
-
 // Cards of the deck are read only for 1 <= QuestIndex <= QuestNum; anything else shows the end card.
 bool PastDeck(const DrillState& s) { return s.QuestIndex > s.QuestNum || s.QuestIndex < 1; }
+
+// The question's picture, or the text of the side shown.
+void ShowCardBody(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h, const DrillRow& drill) {
+  if (s.AnswerShown == 0 && drill.picture != CardPicture::None) {
+    DrawCardPicture(c, s, drill, s.QuestIndex, w, h, {s.CircleColor, ClockColors::From(s)});
+  } else if (const std::optional<CardTexts> texts = drill.texts(s, s.QuestIndex)) {
+    DrawTextFace(s, c, w, h, *texts);
+  }
+}
 
 }  // namespace
 
 void ShowCardNum(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h) {
   if (FaceFrameStart(s, c, w, h, s.BColor) || PastDeck(s)) return;
-  const std::int32_t n = s.QuestOrder[static_cast<std::size_t>(s.QuestIndex)];
-  if (s.AnswerShown == 0) {
-    DrawDots(c, w, h, n, ScaleRateFor(w, h), s.CircleColor);
-  } else if (s.AnswerShown == 1) {
-    DrawFitText(c, w, h, s.KColor, AnswerText(n));
-  }
-}
-
-void ShowCardWhat(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h) {
-  if (FaceFrameStart(s, c, w, h, s.BColor) || PastDeck(s)) return;
-  const std::int32_t row = s.QuestOrder[static_cast<std::size_t>(s.QuestIndex)];
-  if (row < 1 || row > kMaxQuests) return;
-  DrawTextFace(s, c, w, h, TextsWhat(s.QuestList[static_cast<std::size_t>(row)], s.QuestOp));
-}
-
-void ShowCard2P(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h) {
-  if (FaceFrameStart(s, c, w, h, s.BColor) || PastDeck(s)) return;
-  DrawTextFace(s, c, w, h, Texts2P(CurrentCard(s)));
-}
-
-void ShowCard2M(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h) {
-  if (FaceFrameStart(s, c, w, h, s.BColor) || PastDeck(s)) return;
-  DrawTextFace(s, c, w, h, Texts2M(CurrentCard(s)));
-}
-
-void ShowCard3(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h) {
-  if (FaceFrameStart(s, c, w, h, s.BColor) || PastDeck(s)) return;
-  DrawTextFace(s, c, w, h, Texts3(CurrentCard(s), s.QuestOp));
+  ShowCardBody(s, c, w, h, *DrillOf(kNumbersKind));
 }
 
 void ShowClock(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h) {
   if (FaceFrameStart(s, c, w, h, s.ClkScreenColor) || PastDeck(s)) return;
-  const TQuest& q = CurrentCard(s);
-  if (s.AnswerShown == 0) {
-    const std::int32_t r = ((w < h ? w : h) - 2) / 2;
-    DrawClock(c, ClockColors::From(s), ScaleRateFor(w, h), w / 2, h / 2, r, q.Num1, q.Num2);
-  } else if (s.AnswerShown == 1) {
-    DrawFitText(c, w, h, s.KColor, ClockAnswerText(q.Num1, q.Num2));
-  }
-}
-
-void ShowCard99(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h) {
-  if (FaceFrameStart(s, c, w, h, s.BColor) || PastDeck(s)) return;
-  DrawTextFace(s, c, w, h, Texts99(CurrentCard(s)));
-}
-
-void ShowCardW99(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h) {
-  if (FaceFrameStart(s, c, w, h, s.BColor) || PastDeck(s)) return;
-  DrawTextFace(s, c, w, h, TextsW99(CurrentCard(s)));
+  ShowCardBody(s, c, w, h, *DrillOf(kClockKind));
 }
 
 void PaintCard(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h) {
-  switch (s.CardKind) {
-    case kNumbersKind: ShowCardNum(s, c, w, h); break;
-    case kWhatKind: ShowCardWhat(s, c, w, h); break;
-    case kAddKind: ShowCard2P(s, c, w, h); break;
-    case kSubKind: ShowCard2M(s, c, w, h); break;
-    case kThreeKind: ShowCard3(s, c, w, h); break;
-    case kClockKind: ShowClock(s, c, w, h); break;
-    case kTimesKind: ShowCard99(s, c, w, h); break;
-    case kDivideKind: ShowCardW99(s, c, w, h); break;
-    default: break;
+  const DrillRow* drill = DrillOf(s.CardKind);
+  if (!drill) return;
+  if (FaceFrameStart(s, c, w, h, s.*drill->background) || PastDeck(s)) return;
+  ShowCardBody(s, c, w, h, *drill);
+}
+
+void DrawCardPicture(Canvas& c, const DrillState& s, const DrillRow& drill, std::int32_t index, std::int32_t w,
+                     std::int32_t h, const PictureColors& colors) {
+  switch (drill.picture) {
+    case CardPicture::Dots:
+      if (index >= 1 && index <= kMaxOrder) {
+        DrawDots(c, w, h, s.QuestOrder[static_cast<std::size_t>(index)], ScaleRateFor(w, h), colors.dots);
+      }
+      break;
+    case CardPicture::Clock:
+      if (index >= 1 && index <= kMaxQuests) {
+        const TQuest& q = s.QuestList[static_cast<std::size_t>(index)];
+        const std::int32_t r = ((w < h ? w : h) - 2) / 2;
+        DrawClock(c, colors.clock, ScaleRateFor(w, h), w / 2, h / 2, r, q.Num1, q.Num2);
+      }
+      break;
+    case CardPicture::None: break;
   }
 }
 

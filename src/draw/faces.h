@@ -1,30 +1,34 @@
-// The card faces of the eight drills in their common frame, and the dispatch by drill.
+// The card faces in their common frame.
 #pragma once
 
 #include <cstdint>
 
 #include "draw/canvas.h"
+#include "draw/clock_face.h"
 #include "drills/card_text.h"
 #include "drills/drill_state.h"
+#include "drills/drills.h"
 
 namespace numbario {
 
-// Each face draws the current card of its drill (or the end card) on a w x h surface. The state
-// is read only: the caller settles it first (SettleForDraw), so the end card's index is in place.
-void ShowCardNum(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h);
-void ShowCardWhat(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h);
-void ShowCard2P(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h);
-void ShowCard2M(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h);
-void ShowCard3(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h);
-void ShowClock(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h);
-void ShowCard99(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h);
-void ShowCardW99(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h);
-
-// The face of s.CardKind; nothing for no drill.
+// The card of s.CardKind (or the end card) on a w x h surface: the picture or text its row names;
+// nothing for no drill. The state is read only: the caller settles it first (SettleForDraw), so the
+// end card's index is in place.
 void PaintCard(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h);
 
-// The text of the end card.
-inline constexpr const char* kEndCardText = "おわり";
+// The two picture faces as PaintCard draws them, whatever CardKind says.
+void ShowCardNum(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h);
+void ShowClock(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h);
+
+// The colours of a picture: the card's, or a printed sheet's.
+struct PictureColors {
+  TColor dots;
+  ClockColors clock;
+};
+
+// The question picture of card `index` of a drill with one, drawn as on a w x h card.
+void DrawCardPicture(Canvas& c, const DrillState& s, const DrillRow& drill, std::int32_t index, std::int32_t w,
+                     std::int32_t h, const PictureColors& colors);
 
 // Steps 1 and 3 of every face: the end card when the index is past the deck (returns true), else
 // the background filled. `background` is BColor, or ClkScreenColor for the clock.

@@ -8,14 +8,8 @@
 
 namespace numbario {
 
-// How a drill's question is said: nullptr says the text drawn on the card; a picture card says
-// what it asks instead, the same words on every card, so that nothing of its answer is given away.
-struct QuestionSpeech {
-  std::int32_t kind;
-  const char* phrase;
-};
-
-// What the picture questions ask, as a teacher reads them aloud to a first-grade class.
+// What the picture questions ask, as a teacher reads them aloud to a first-grade class: the same
+// words on every card, so that nothing of the answer is given away.
 inline constexpr const char* kDotsQuestion = "まるは いくつ？";
 inline constexpr const char* kClockQuestion = "とけいは なんじ なんぷん？";
 

@@ -13,8 +13,14 @@ struct CardTexts {
   std::string answer;
 };
 
+// The end card's text.
+inline constexpr const char* kEndCardText = "おわり";
+
 // The answer form of a number: two blanks on each side ("  12  ").
 std::string AnswerText(std::int32_t n);
+
+// The text without the blanks around it ("  12  " gives "12").
+std::string WithoutBlanks(std::string_view text);
 
 // Length in half-width cells, the Shift-JIS byte count: ASCII and half-width katakana count 1,
 // every other character (kana, kanji, "×", "÷", "□", full-width digits) counts 2.

@@ -8,21 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "drills/dialog_choices.h"
 #include "drills/drill_state.h"
 #include "drills/random_source.h"
 #include "drills/version.h"
 
 namespace numbario {
-
-// What a dialog's controls hold when OK is pressed; each drill reads only its own fields.
-struct DialogChoices {
-  std::string count;            // the count field's text (addition, subtraction, three numbers, clock)
-  int pattern = 0;              // the pattern item; -1 for none
-  int randomOrder = 0;          // 0 "なし", 1 "あり" (numbers, composition, the two tables)
-  std::array<bool, 11> rows{};  // rows[r]: table row r ticked (わり算九九 has no row 0)
-  bool with0 = false;           // "０を入れる"
-  bool with10 = false;          // "10を入れる"
-};
 
 struct DialogOutcome {
   // Set when the count is no integer: the text of the error box. Nothing of the drill changed.

@@ -47,8 +47,6 @@ float ScaleRateFor(int w, int h) {
   return static_cast<float>(a <= b ? a : b);
 }
 
-bool IsDrawingKind(std::int32_t kind) { return kind >= kNumbersKind && kind <= kDivideKind; }
-
 void SettleForDraw(DrillState& s, int w, int h) {
   if (!IsDrawingKind(s.CardKind)) return;
   if (s.QuestIndex > s.QuestNum) {

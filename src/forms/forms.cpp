@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "drills/dialog_ok.h"
+#include "drills/drills.h"
 
 namespace numbario {
 
@@ -284,22 +285,41 @@ constexpr FormDesc kVersionForm = {.name = "OkDlg", .kind = 0, .caption = "ﾊ�
                                    .clientHeight = 290, .fontHeight = 15, .resizable = false,
                                    .controls = kVersionControls, .tabOrder = kVersionTabs, .firstFocus = "OKBtn"};
 
-constexpr MenuEntry kMainMenu[] = {
-    {"FileMenu", "", "ﾌｧｲﾙ(&F)", MenuAction::Submenu, ""},
-    {"SettingMenu", "FileMenu", "設定", MenuAction::Submenu, ""},
-    {"N1101", "SettingMenu", "1から10までの数", MenuAction::OpenForm, "frmNumOption"},
-    {"N3", "SettingMenu", "いくつといくつ", MenuAction::OpenForm, "frmWhatOption"},
-    {"N21", "SettingMenu", "2つの数のたし算", MenuAction::OpenForm, "frmP2Option"},
-    {"N2", "SettingMenu", "２つの数のひき算", MenuAction::OpenForm, "frmM2Option"},
-    {"N4", "SettingMenu", "３つの数の計算", MenuAction::OpenForm, "frm3Option"},
-    {"N5", "SettingMenu", "時計の読み方", MenuAction::OpenForm, "frmClockOption"},
-    {"N7", "SettingMenu", "九九", MenuAction::OpenForm, "frm99Option"},
-    {"w1", "SettingMenu", "わり算九九", MenuAction::OpenForm, "frmW99Option"},
-    {"N1", "FileMenu", "-", MenuAction::Separator, ""},
-    {"ExitMenu", "FileMenu", "終了(&X)", MenuAction::Exit, ""},
-    {"Help1", "", "ﾍﾙﾌﾟ(&H)", MenuAction::Submenu, ""},
-    {"N6", "Help1", "ﾊﾞｰｼﾞｮﾝ情報", MenuAction::OpenForm, "OkDlg"},
-};
+// --- 問題コード ------------------------------------------------------------------------------------
+constexpr auto kDeckCodeControls = std::to_array<ControlDesc>({
+    {.kind = ControlKind::Label, .name = "Label2", .box = {16, 19, 81, 18}, .caption = "問題コード"},
+    {.kind = ControlKind::TextEdit, .name = "edtCode", .box = {100, 16, 212, 25}, .maxLength = 40,
+     .role = ChoiceRole::Code},
+    {.kind = ControlKind::Label, .name = "Label1", .box = {16, 52, 296, 18},
+     .caption = "同じコードで、いつでも同じ問題が出せます。"},
+    Ok({112, 84, 93, 25}),
+    Cancel({215, 84, 97, 25}),
+});
+constexpr sv kDeckCodeTabs[] = {"edtCode", "BitBtn1", "BitBtn2"};
+constexpr FormDesc kDeckCodeForm = {.name = "frmDeckCode", .kind = 0, .caption = "問題コード", .clientWidth = 328,
+                                    .clientHeight = 125, .fontHeight = 15, .resizable = false,
+                                    .controls = kDeckCodeControls, .tabOrder = kDeckCodeTabs, .firstFocus = "edtCode"};
+
+// The setting menu's entries come from the drill table, in its order.
+std::vector<MenuEntry> BuildMainMenu() {
+  std::vector<MenuEntry> menu{
+      {"FileMenu", "", "ﾌｧｲﾙ(&F)", MenuAction::Submenu, ""},
+      {"SettingMenu", "FileMenu", "設定", MenuAction::Submenu, ""},
+  };
+  for (const DrillRow& drill : Drills()) {
+    menu.push_back({drill.menuName, "SettingMenu", drill.title, MenuAction::OpenForm, FormOfKind(drill.kind)->name});
+  }
+  menu.insert(menu.end(), {
+      {"CodeMenu", "FileMenu", "問題コード...", MenuAction::OpenForm, kDeckCodeForm.name},
+      {"ReplayMenu", "FileMenu", "同じ問題をもう一度", MenuAction::Replay, "", true},
+      {"PrintMenu", "FileMenu", "印刷...", MenuAction::Print, "", true},
+      {"N1", "FileMenu", "-", MenuAction::Separator, ""},
+      {"ExitMenu", "FileMenu", "終了(&X)", MenuAction::Exit, ""},
+      {"Help1", "", "ﾍﾙﾌﾟ(&H)", MenuAction::Submenu, ""},
+      {"N6", "Help1", "ﾊﾞｰｼﾞｮﾝ情報", MenuAction::OpenForm, kVersionForm.name},
+  });
+  return menu;
+}
 
 constexpr sv kOrderCaptions[] = {"なし", "あり"};
 
@@ -324,6 +344,7 @@ const FormDesc* FormOfKind(std::int32_t kind) {
 
 const FormDesc* FormNamed(std::string_view name) {
   if (name == kVersionForm.name) return &kVersionForm;
+  if (name == kDeckCodeForm.name) return &kDeckCodeForm;
   for (const FormDesc& form : kSetupForms) {
     if (form.name == name) return &form;
   }
@@ -331,6 +352,8 @@ const FormDesc* FormNamed(std::string_view name) {
 }
 
 const FormDesc& VersionForm() { return kVersionForm; }
+
+const FormDesc& DeckCodeForm() { return kDeckCodeForm; }
 
 const ControlDesc* FindControl(const FormDesc& form, std::string_view name) {
   return FirstWhere(form, [name](const ControlDesc& c) { return c.name == name; });
@@ -357,6 +380,7 @@ std::string_view RoleName(ChoiceRole role) {
     case ChoiceRole::Row: return "Row";
     case ChoiceRole::With0: return "With0";
     case ChoiceRole::With10: return "With10";
+    case ChoiceRole::Code: return "Code";
   }
   return "";
 }
@@ -376,7 +400,10 @@ std::string TextOf(const FormDesc& form, const ControlDesc& control) {
   return std::string(control.caption);
 }
 
-std::span<const MenuEntry> MainMenu() { return kMainMenu; }
+std::span<const MenuEntry> MainMenu() {
+  static const std::vector<MenuEntry> menu = BuildMainMenu();
+  return menu;
+}
 
 char AccessKey(std::string_view caption) {
   const std::size_t at = caption.find('&');

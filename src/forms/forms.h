@@ -27,6 +27,7 @@
 //   Bevel1 the version box's frame, Image1 its picture, Bevel2 the panel below it
 //   N1101, N3, N21, N2, N4, N5, N7, w1 the setting menu's entries in menu order; N6 the version
 //     box's entry; N1 the separator
+//   edtCode the deck code dialog's field
 
 #include <array>
 #include <cstddef>
@@ -56,12 +57,13 @@ enum class ControlKind {
   Bevel,         // a sunken frame drawn around other controls
   Panel,         // a sunken panel
   Image,         // the version box's picture
+  TextEdit,      // a one-line text field: `maxLength` its longest
 };
 // The kinds by name, in the order above: what the page's script compares a control's kind with.
 inline constexpr auto kControlKindNames = std::to_array<std::string_view>({
     "Group", "Radios", "ColorButton", "Swatch", "Label", "Note", "CountEdit",
-    "CheckBox", "OkButton", "CancelButton", "Bevel", "Panel", "Image"});
-static_assert(kControlKindNames.size() == static_cast<std::size_t>(ControlKind::Image) + 1);
+    "CheckBox", "OkButton", "CancelButton", "Bevel", "Panel", "Image", "TextEdit"});
+static_assert(kControlKindNames.size() == static_cast<std::size_t>(ControlKind::TextEdit) + 1);
 constexpr std::string_view NameOf(ControlKind kind) { return kControlKindNames[static_cast<std::size_t>(kind)]; }
 
 // Where the text of a control comes from.
@@ -85,6 +87,7 @@ enum class ChoiceRole {
   Row,      // CheckBox: whether table row `row` is in the deck
   With0,    // CheckBox "０を入れる": factor or quotient 0 too
   With10,   // CheckBox "10を入れる": factor or quotient 10 too
+  Code,     // TextEdit: a deck's code
 };
 
 // The role's name as the page's description spells it.
@@ -128,6 +131,8 @@ const FormDesc* FormOfKind(std::int32_t kind);
 const FormDesc* FormNamed(std::string_view name);
 // The version box.
 const FormDesc& VersionForm();
+// The deck code dialog: one field with a deck's code, OK and Cancel.
+const FormDesc& DeckCodeForm();
 
 // The control `name` of `form`, or nullptr.
 const ControlDesc* FindControl(const FormDesc& form, std::string_view name);
@@ -148,10 +153,13 @@ enum class MenuAction {
   OpenForm,   // shows `form` modally
   Separator,
   Exit,       // ends the program
+  Replay,     // the running deck again from card 1
+  Print,      // the running deck's worksheet and answer key
 };
 // The actions by name, in the order above, for the page's script.
-inline constexpr auto kMenuActionNames = std::to_array<std::string_view>({"Submenu", "OpenForm", "Separator", "Exit"});
-static_assert(kMenuActionNames.size() == static_cast<std::size_t>(MenuAction::Exit) + 1);
+inline constexpr auto kMenuActionNames =
+    std::to_array<std::string_view>({"Submenu", "OpenForm", "Separator", "Exit", "Replay", "Print"});
+static_assert(kMenuActionNames.size() == static_cast<std::size_t>(MenuAction::Print) + 1);
 constexpr std::string_view NameOf(MenuAction action) { return kMenuActionNames[static_cast<std::size_t>(action)]; }
 
 struct MenuEntry {
@@ -160,6 +168,7 @@ struct MenuEntry {
   std::string_view caption{};  // "&" marks the access key
   MenuAction action = MenuAction::OpenForm;
   std::string_view form{};     // OpenForm: a form's name
+  bool needsDeck = false;      // enabled only while a deck runs
 };
 
 // The main menu from top to bottom, parents before their entries.

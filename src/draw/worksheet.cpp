@@ -1,0 +1,112 @@
+// The worksheet's pages: a header, then the cards in two columns, each as a child answers it.
+#include "draw/worksheet.h"
+
+#include <algorithm>
+
+#include "draw/faces.h"
+#include "draw/shifted_canvas.h"
+#include "drills/drills.h"
+
+namespace numbario {
+
+namespace {
+
+// Lengths in tenths of a millimetre.
+constexpr std::int32_t kLeft = 120;
+constexpr std::int32_t kRight = 1980;
+constexpr std::int32_t kTop = 120;
+constexpr std::int32_t kRightColumn = 1250;  // the date and the code
+constexpr std::int32_t kRuleY = 380;
+constexpr std::int32_t kCardsTop = 420;
+constexpr std::int32_t kCardsBottom = 2650;
+constexpr std::int32_t kColumnWidth = (kRight - kLeft) / 2;
+constexpr std::int32_t kNumberHeight = 55;  // "(12)"
+constexpr std::int32_t kTextHeight = 110;   // a question: 11 mm, for a first-grader
+constexpr std::int32_t kNumberWidth = 150;
+// A picture keeps the card's 775 x 484 proportions, so it comes out as the card draws it.
+constexpr std::int32_t kPictureWidth = 840;
+constexpr std::int32_t kPictureHeight = kPictureWidth * 484 / 775;
+
+constexpr TColor kInk = clBlack;
+const PictureColors kPrintColors{kInk, {kInk, kInk, kInk, kInk, clWhite}};
+
+int Columns() { return 2; }
+int RowsOf(const DrillRow& drill) { return drill.picture == CardPicture::None ? 10 : 3; }
+
+void Text(Canvas& c, std::int32_t x, std::int32_t y, std::int32_t height, bool bold, std::string_view text) {
+  c.SetFontHeight(height);
+  c.SetFontBold(bold);
+  c.SetFontColor(kInk);
+  c.SetBrushStyle(BrushStyle::Clear);
+  c.TextOut(x, y, text);
+}
+
+void Line(Canvas& c, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  c.SetPenColor(kInk);
+  c.SetPenWidth(4);
+  c.MoveTo(x1, y1);
+  c.LineTo(x2, y2);
+}
+
+void DrawHeader(Canvas& c, const DrillRow& drill, const SheetHeader& header, bool key, int page, int pages) {
+  std::string title(drill.title);
+  if (key) title += "　こたえ";
+  Text(c, kLeft, kTop, 80, true, title);
+  Text(c, kRight - 250, kTop + 15, 50, false, std::to_string(page + 1) + "/" + std::to_string(pages));
+  Text(c, kLeft, kTop + 140, 60, false, "なまえ");
+  Line(c, kLeft + 200, kTop + 205, kRightColumn - 80, kTop + 205);
+  Text(c, kRightColumn, kTop + 120, 45, false, header.date);
+  Text(c, kRightColumn, kTop + 185, 40, false, "問題コード " + header.code);
+  Line(c, kLeft, kRuleY, kRight, kRuleY);
+}
+
+void DrawCard(Canvas& c, const DrillState& s, const DrillRow& drill, std::int32_t index, bool key, std::int32_t x,
+              std::int32_t y) {
+  const SheetLine line = SheetLineOf(s, drill, index);
+  const std::string number = "(" + std::to_string(index) + ")";
+  const std::string& words = key ? line.key : line.ask;
+  if (drill.picture == CardPicture::None) {
+    Text(c, x, y + (kTextHeight - kNumberHeight), kNumberHeight, false, number);
+    Text(c, x + kNumberWidth, y, kTextHeight, true, words);
+    return;
+  }
+  Text(c, x, y, kNumberHeight, false, number);
+  ShiftedCanvas picture(c, {x + kNumberWidth / 2, y + kNumberHeight});
+  picture.SetPenWidth(1);
+  DrawCardPicture(picture, s, drill, index, kPictureWidth, kPictureHeight, kPrintColors);
+  Text(c, x + kNumberWidth, y + kNumberHeight + kPictureHeight + 10, 100, true, words);
+}
+
+}  // namespace
+
+int CardsPerSheetPage(std::int32_t kind) {
+  const DrillRow* drill = DrillOf(kind);
+  return drill ? Columns() * RowsOf(*drill) : 0;
+}
+
+int WorksheetPageCount(const DrillState& s) {
+  const int per = CardsPerSheetPage(s.CardKind);
+  if (per == 0) return 0;
+  const int sheets = std::max(1, (std::max(s.QuestNum, 0) + per - 1) / per);
+  return 2 * sheets;
+}
+
+void DrawWorksheetPage(Canvas& c, const DrillState& s, const SheetHeader& header, int page) {
+  const DrillRow* drill = DrillOf(s.CardKind);
+  const int pages = WorksheetPageCount(s);
+  if (!drill || page < 0 || page >= pages) return;
+  const bool key = page >= pages / 2;
+  const int rows = RowsOf(*drill);
+  const int per = Columns() * rows;
+  const int first = (page % (pages / 2)) * per + 1;
+  DrawHeader(c, *drill, header, key, page, pages);
+  const std::int32_t rowHeight = (kCardsBottom - kCardsTop) / rows;
+  // Down the left column first, then the right, as a child reads on.
+  for (int i = 0; i < per && first + i <= s.QuestNum; ++i) {
+    const std::int32_t x = kLeft + (i / rows) * kColumnWidth;
+    const std::int32_t y = kCardsTop + (i % rows) * rowHeight;
+    DrawCard(c, s, *drill, first + i, key, x, y);
+  }
+}
+
+}  // namespace numbario

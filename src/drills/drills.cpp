@@ -1,0 +1,177 @@
+// The table of the eight drills.
+#include "drills/drills.h"
+
+#include "drills/calc_add.h"
+#include "drills/calc_sub.h"
+#include "drills/calc_three.h"
+#include "drills/card_speech.h"
+#include "drills/clock_drill.h"
+#include "drills/number_drill.h"
+#include "drills/shuffle.h"
+#include "drills/table_drill.h"
+#include "drills/what_drill.h"
+
+namespace numbario {
+
+namespace {
+
+template <class Rows, class CaptionOf>
+std::vector<std::string> CaptionsOf(const Rows& rows, CaptionOf caption) {
+  std::vector<std::string> out;
+  for (const auto& row : rows) out.emplace_back(caption(row));
+  return out;
+}
+
+// A card of QuestList (the random and table drills) or of QuestOrder (the number-sense drills).
+const TQuest* ListCard(const DrillState& s, std::int32_t index) {
+  if (index < 1 || index > kMaxQuests) return nullptr;
+  return &s.QuestList[static_cast<std::size_t>(index)];
+}
+std::optional<std::int32_t> OrderCard(const DrillState& s, std::int32_t index) {
+  if (index < 1 || index > kMaxOrder) return std::nullopt;
+  return s.QuestOrder[static_cast<std::size_t>(index)];
+}
+
+template <CardTexts (*Texts)(const TQuest&)>
+std::optional<CardTexts> ListTexts(const DrillState& s, std::int32_t index) {
+  const TQuest* q = ListCard(s, index);
+  if (!q) return std::nullopt;
+  return Texts(*q);
+}
+
+CountOutcome CalcCount(std::int32_t n, int) { return ClampCount(n); }
+std::string CalcCountLabel(int) { return "（" + std::to_string(kMaxQuestCount) + "問中）"; }
+
+template <std::optional<int> (*Make)(DrillState&, RandomSource&, int)>
+std::optional<int> DealCalc(DrillState& s, RandomSource& rnd, const DialogChoices& c) {
+  s.QuestOp = c.pattern;
+  return Make(s, rnd, s.QuestOp);
+}
+
+template <std::size_t N>
+std::vector<std::string> PatternItems(const std::array<DrawPattern, N>& patterns) {
+  return CaptionsOf(patterns, [](const DrawPattern& p) { return p.caption; });
+}
+
+// 1から10までの数
+std::optional<int> DealNumbers(DrillState& s, RandomSource& rnd, const DialogChoices& c) {
+  s.QuestOp = c.pattern;
+  s.RandomOrder = c.randomOrder;
+  MakeQuestNum(s, rnd, s.QuestOp, s.RandomOrder == 1);
+  return std::nullopt;
+}
+std::vector<std::string> NumberCaptions() { return CaptionsOf(kNumberRanges, [](const NumberRange& r) { return r.caption; }); }
+std::optional<CardTexts> NumberTexts(const DrillState& s, std::int32_t index) {
+  const std::optional<std::int32_t> n = OrderCard(s, index);
+  if (!n) return std::nullopt;
+  return CardTexts{"", AnswerText(*n)};
+}
+
+// いくつといくつ
+std::optional<int> DealWhat(DrillState& s, RandomSource& rnd, const DialogChoices& c) {
+  s.QuestOp = c.pattern;
+  s.RandomOrder = c.randomOrder;
+  MakeQuestWhat(s, rnd, s.QuestOp, s.RandomOrder == 1);
+  return std::nullopt;
+}
+std::vector<std::string> WhatCaptions() { return CaptionsOf(kWhatPatterns, [](const WhatPattern& p) { return p.caption; }); }
+std::optional<CardTexts> WhatTexts(const DrillState& s, std::int32_t index) {
+  const std::optional<std::int32_t> row = OrderCard(s, index);
+  if (!row || *row < 1 || *row > kMaxQuests) return std::nullopt;
+  return TextsWhat(s.QuestList[static_cast<std::size_t>(*row)], s.QuestOp);
+}
+
+std::vector<std::string> AddCaptions() { return PatternItems(kAddPatterns); }
+std::vector<std::string> SubCaptions() { return PatternItems(kSubPatterns); }
+std::vector<std::string> ThreeCaptions() { return PatternItems(kThreePatterns); }
+std::optional<CardTexts> ThreeTexts(const DrillState& s, std::int32_t index) {
+  const TQuest* q = ListCard(s, index);
+  if (!q) return std::nullopt;
+  return Texts3(*q, s.QuestOp);
+}
+
+// 時計の読み方
+std::optional<int> DealClock(DrillState& s, RandomSource& rnd, const DialogChoices& c) {
+  MakeQuestClock(s, rnd, ClockStepCode(c.pattern));
+  return std::nullopt;
+}
+std::vector<std::string> ClockCaptions() {
+  return CaptionsOf(ClockPatterns(), [](const ClockPattern& p) { return p.pattern.caption; });
+}
+std::string ClockCountLabel(int pattern) {
+  const auto patterns = ClockPatterns();
+  if (pattern < 0 || pattern >= static_cast<int>(patterns.size())) return {};
+  return patterns[static_cast<std::size_t>(pattern)].countLabel;
+}
+std::optional<CardTexts> ClockTexts(const DrillState& s, std::int32_t index) {
+  const TQuest* q = ListCard(s, index);
+  if (!q) return std::nullopt;
+  return CardTexts{"", ClockAnswerText(q->Num1, q->Num2)};
+}
+
+// 九九 and わり算九九
+std::optional<int> DealTimes(DrillState& s, RandomSource& rnd, const DialogChoices& c) {
+  MakeQuest99(s, c.rows, c.with0, c.with10);
+  if (c.randomOrder == 1 && s.QuestNum > 0) ShuffleQuestList(s, rnd);
+  return std::nullopt;
+}
+std::optional<int> DealDivide(DrillState& s, RandomSource& rnd, const DialogChoices& c) {
+  // Division's rows start at 1.
+  std::array<bool, 10> rows{};
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = c.rows[i + 1];
+  MakeQuestW99(s, rows, c.with0, c.with10);
+  if (c.randomOrder == 1 && s.QuestNum > 0) ShuffleQuestList(s, rnd);
+  return std::nullopt;
+}
+
+constexpr DeckFields kCountedFields{.pattern = true, .count = true};
+constexpr DeckFields kListedFields{.pattern = true, .order = true};
+
+const DrillRow kDrills[] = {
+    {kNumbersKind, "N1101", "1から10までの数", kListedFields, nullptr, DealNumbers, NumberCaptions,
+     nullptr, NumberTexts, CardPicture::Dots, kDotsQuestion, &DrillState::BColor, "□"},
+    {kWhatKind, "N3", "いくつといくつ", kListedFields, nullptr, DealWhat, WhatCaptions, nullptr,
+     WhatTexts, CardPicture::None, nullptr, &DrillState::BColor, "□"},
+    {kAddKind, "N21", "2つの数のたし算", kCountedFields, CalcCount, DealCalc<MakeQuest2P>, AddCaptions, CalcCountLabel,
+     ListTexts<Texts2P>, CardPicture::None, nullptr, &DrillState::BColor, "=□"},
+    {kSubKind, "N2", "２つの数のひき算", kCountedFields, CalcCount, DealCalc<MakeQuest2M>, SubCaptions, CalcCountLabel,
+     ListTexts<Texts2M>, CardPicture::None, nullptr, &DrillState::BColor, "=□"},
+    {kThreeKind, "N4", "３つの数の計算", kCountedFields, CalcCount, DealCalc<MakeQuest3>, ThreeCaptions, CalcCountLabel,
+     ThreeTexts, CardPicture::None, nullptr, &DrillState::BColor, "=□"},
+    {kClockKind, "N5", "時計の読み方", kCountedFields, ClockCount, DealClock, ClockCaptions, ClockCountLabel, ClockTexts,
+     CardPicture::Clock, kClockQuestion, &DrillState::ClkScreenColor, "□じ□ふん"},
+    {kTimesKind, "N7", "九九", {.order = true, .firstRow = 0, .rows = 11, .with = true}, nullptr, DealTimes, nullptr,
+     nullptr, ListTexts<Texts99>, CardPicture::None, nullptr, &DrillState::BColor, "=□"},
+    {kDivideKind, "w1", "わり算九九", {.order = true, .firstRow = 1, .rows = 10, .with = true}, nullptr, DealDivide,
+     nullptr, nullptr, ListTexts<TextsW99>, CardPicture::None, nullptr, &DrillState::BColor, "=□"},
+};
+
+}  // namespace
+
+std::span<const DrillRow> Drills() { return kDrills; }
+
+const DrillRow* DrillOf(std::int32_t kind) {
+  for (const DrillRow& row : kDrills) {
+    if (row.kind == kind) return &row;
+  }
+  return nullptr;
+}
+
+SheetLine SheetLineOf(const DrillState& s, const DrillRow& drill, std::int32_t index) {
+  const std::optional<CardTexts> texts = drill.texts(s, index);
+  if (!texts) return {};
+  const std::string answer = WithoutBlanks(texts->answer);
+  if (drill.picture != CardPicture::None) return {std::string(drill.blank), answer};
+  constexpr std::string_view kBox = "□";
+  SheetLine line{texts->question, texts->question};
+  if (texts->question.find(kBox) == std::string::npos) {
+    line.ask += drill.blank;
+    line.key += drill.blank;
+  }
+  line.key.replace(line.key.find(kBox), kBox.size(), answer);
+  return line;
+}
+
+bool IsDrawingKind(std::int32_t kind) { return DrillOf(kind) != nullptr; }
+
+}  // namespace numbario
