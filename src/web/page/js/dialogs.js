@@ -132,9 +132,9 @@ function colourSuggestions(colors) {
 // Colours: each colour button has a chooser, an invisible colour input laid over it, so that a
 // click or a tap lands on the input itself and opens the browser's own picker, also where inputs
 // have no showPicker(); keys on the focused button open it through openPicker(). Every chooser of
-// a dialog opens on the colour last accepted in it (black at first) and suggests the page's
-// suggestions (`suggestions`, a datalist's id). The colour changes as it is picked; going back to
-// where the chooser started undoes it.
+// a dialog opens on the colour last accepted in it (black at first) and offers the colours of the
+// datalist whose id is `suggestions`. The colour changes as it is picked; going back to where the
+// chooser started undoes it.
 function colourChoosers(app, colourButtons, named, suggestions) {
   let lastChosen = '#000000';
   let session = null;  // the choice under way: its button's control, chooser, and colours
