@@ -17,9 +17,14 @@ namespace {
 
 // Qt writes the custom colours into its settings file when a colour dialog is destroyed after the
 // user added one. The program keeps nothing beyond a run, so its one colour dialog is made once and
-// never destroyed: custom colours last for the run and are never written.
+// never destroyed: custom colours last for the run and are never written. The basic colours, which
+// Qt never writes, start with the colour-universal-design set.
 QColorDialog& TheColorDialog() {
   static QColorDialog* const dialog = [] {
+    const auto offered = UniversalColors();
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+      QColorDialog::setStandardColor(static_cast<int>(i), ToQColor(offered[i].color));
+    }
     auto* d = new QColorDialog;
     d->setOption(QColorDialog::DontUseNativeDialog, true);
     return d;

@@ -1,4 +1,4 @@
-// The colour variables by name, and colours written as "#rrggbb".
+// The colour variables by name, the colours offered first in the choosers, and colours written as "#rrggbb".
 #include "forms/color_slots.h"
 
 #include <cstdint>
@@ -27,6 +27,32 @@ TColor DrillState::*ColorSlotNamed(std::string_view name) {
     if (slot.name == name) return slot.member;
   }
   return nullptr;
+}
+
+std::span<const NamedColor> UniversalColors() {
+  static constexpr NamedColor kColors[] = {
+      {"赤", RGBColor(0xFF, 0x4B, 0x00)},
+      {"黄", RGBColor(0xFF, 0xF1, 0x00)},
+      {"緑", RGBColor(0x03, 0xAF, 0x7A)},
+      {"青", RGBColor(0x00, 0x5A, 0xFF)},
+      {"空色", RGBColor(0x4D, 0xC4, 0xFF)},
+      {"ピンク", RGBColor(0xFF, 0x80, 0x82)},
+      {"オレンジ", RGBColor(0xF6, 0xAA, 0x00)},
+      {"紫", RGBColor(0x99, 0x00, 0x99)},
+      {"茶", RGBColor(0x80, 0x40, 0x00)},
+      {"明るいピンク", RGBColor(0xFF, 0xCA, 0xBF)},
+      {"クリーム", RGBColor(0xFF, 0xFF, 0x80)},
+      {"明るい黄緑", RGBColor(0xD8, 0xF2, 0x55)},
+      {"明るい空色", RGBColor(0xBF, 0xE4, 0xFF)},
+      {"ベージュ", RGBColor(0xFF, 0xCA, 0x80)},
+      {"明るい緑", RGBColor(0x77, 0xD9, 0xA8)},
+      {"明るい紫", RGBColor(0xC9, 0xAC, 0xE6)},
+      {"白", RGBColor(0xFF, 0xFF, 0xFF)},
+      {"明るいグレー", RGBColor(0xC8, 0xC8, 0xCB)},
+      {"グレー", RGBColor(0x84, 0x91, 0x9E)},
+      {"黒", RGBColor(0x00, 0x00, 0x00)},
+  };
+  return kColors;
 }
 
 std::string HexOfColor(TColor color) {

@@ -165,6 +165,18 @@ std::string Menu() {
   return out + "]";
 }
 
+// The colours every colour chooser suggests first, in their order, as JSON: `name` and `color` ("#rrggbb").
+std::string UniversalColorsJson() {
+  std::string out = "[";
+  for (const NamedColor& c : UniversalColors()) {
+    if (out.size() > 1) out += ',';
+    JsonObject o(out);
+    o.Text("name", c.name);
+    o.Text("color", HexOfColor(c.color));
+  }
+  return out + "]";
+}
+
 // Boxes of radio items whose mark and text need `needs` pixels, in a group of the given size.
 val ArrangeRadioItems(int groupWidth, int groupHeight, int columns, val needs, int lineHeight) {
   std::vector<int> widths;
@@ -321,6 +333,7 @@ EMSCRIPTEN_BINDINGS(numbario) {
   emscripten::constant("keyEscape", numbario::kKeyEscape);
   emscripten::function("forms", &numbario::Forms);
   emscripten::function("menu", &numbario::Menu);
+  emscripten::function("universalColors", &numbario::UniversalColorsJson);
   emscripten::function("arrangeItems", &numbario::ArrangeRadioItems);
   emscripten::class_<WebApp>("WebApp")
       .constructor<>()

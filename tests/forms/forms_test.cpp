@@ -197,3 +197,13 @@ TEST(ColorSlots, NamesAndHexText) {
   };
   for (const Parse& p : parses) EXPECT_EQ(ColorOfHex(p.text), p.color) << '"' << p.text << '"';
 }
+
+TEST(UniversalColors, TwentyColoursEachNamedOnce) {
+  std::set<std::string_view> names;
+  std::set<TColor> colors;
+  for (const NamedColor& c : UniversalColors()) {
+    EXPECT_TRUE(names.insert(c.name).second) << c.name;
+    EXPECT_TRUE(colors.insert(c.color).second) << c.name;
+  }
+  EXPECT_EQ(colors.size(), 20u);
+}

@@ -300,6 +300,21 @@ class PageTest(unittest.TestCase):
         s.wait_state(CardKind=3, QuestIndex=1, AnswerShown=1)  # Cancel kept the addition deck
         self.assertGreater(s.colour_counts("#0000ff")[0], 0)
 
+    def test_colour_choosers_suggest_the_universal_colours_first(self):
+        s = self.s
+        offered = [[c["color"], c["name"]] for c in s.js("return JSON.parse(numbarioTesting.M.universalColors())")]
+        self.assertEqual(len(offered), 20)
+        for dialog in ("frmP2Option", "frmClockOption"):
+            s.open_from_menu(dialog)
+            suggested = s.js("return [...document.querySelectorAll(`#${arguments[0]} input.chooser`)].map((input) =>"
+                             " input.list ? [...input.list.options].map((o) => [o.value, o.label]) : null)", dialog)
+            self.assertGreater(len(suggested), 1)
+            for at, options in enumerate(suggested):
+                self.assertEqual(options, offered, f"{dialog}: colour chooser {at}")
+            s.keys("Escape")
+            s.wait(lambda: not s.is_open(dialog), message=f"Esc did not close {dialog}")
+        self.assertEqual(s.js("return document.querySelectorAll('datalist').length"), 1)
+
     def test_colour_buttons_open_the_engines_own_picker_without_show_picker(self):
         """As on an iPad, where colour inputs have no showPicker()."""
         s = self.s

@@ -1,4 +1,5 @@
 // What every setup dialog shares, as tables: count (over the dialogs that have one), colours, Cancel, keys, tab order.
+#include <QColorDialog>
 #include <QtTest>
 #include <memory>
 
@@ -10,6 +11,8 @@
 #include "dialogs/FW99Option.h"
 #include "dialogs/FWhatOption.h"
 #include "dialogs/Fclock.h"
+#include "draw/qpainter_canvas.h"
+#include "forms/color_slots.h"
 #include "support/fake_card_window.h"
 #include "support/running_drills.h"
 #include "support/scripted_random.h"
@@ -174,6 +177,29 @@ class SetupDialogTest : public QObject {
     QCOMPARE(opened, (QList<TColor>{clBlack, 0x00112233u, 0x00112233u}));
     QCOMPARE(f.state.MColor, 0x00112233u);
     QCOMPARE(f.state.BColor, 0x00445566u);
+  }
+
+  // The chooser a colour button opens starts its basic colours with the colour-universal-design
+  // set, in its order; the rest of the grid stays Qt's.
+  void chooserOffersTheUniversalColoursFirst() {
+    QList<QColor> before, shown;
+    for (int i = 0; i < 48; ++i) before << QColorDialog::standardColor(i);
+    Fixture f(kAddKind);
+    f.dialog->show();
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+      auto* chooser = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+      if (!chooser) return;
+      for (int i = 0; i < 48; ++i) shown << QColorDialog::standardColor(i);
+      chooser->reject();
+    });
+    poll.start(10);
+    f.find<QPushButton>("btnMColor")->click();  // returns once the chooser is rejected
+    QCOMPARE(shown.size(), 48);
+    QList<QColor> offered;
+    for (const NamedColor& c : UniversalColors()) offered << ToQColor(c.color);
+    QCOMPARE(shown.mid(0, offered.size()), offered);
+    QCOMPARE(shown.mid(offered.size()), before.mid(offered.size()));
   }
 
   // Each colour button of each dialog: a cancelled chooser changes nothing; an accepted one sets

@@ -114,12 +114,28 @@ function bindDialog({ form, dialog: d }, ok, cancel, busy) {
   };
 }
 
+// The colours every chooser suggests first, in the module's order: one <datalist> for the page, whose id
+// the choosers' `list` names. Engines that show no suggestions for a colour input ignore it.
+function colourSuggestions(colors) {
+  const list = document.createElement('datalist');
+  list.id = 'universalColors';
+  for (const { name, color } of colors) {
+    const option = document.createElement('option');
+    option.value = color;
+    option.label = name;
+    list.append(option);
+  }
+  document.body.append(list);
+  return list.id;
+}
+
 // Colours: each colour button has a chooser, an invisible colour input laid over it, so that a
 // click or a tap lands on the input itself and opens the browser's own picker, also where inputs
 // have no showPicker(); keys on the focused button open it through openPicker(). Every chooser of
-// a dialog opens on the colour last accepted in it (black at first). The colour changes as it is
-// picked; going back to where the chooser started undoes it.
-function colourChoosers(app, colourButtons, named) {
+// a dialog opens on the colour last accepted in it (black at first) and offers the colours of the
+// datalist whose id is `suggestions`. The colour changes as it is picked; going back to where the
+// chooser started undoes it.
+function colourChoosers(app, colourButtons, named, suggestions) {
   let lastChosen = '#000000';
   let session = null;  // the choice under way: its button's control, chooser, and colours
   const setColor = (c, value) => {
@@ -130,6 +146,7 @@ function colourChoosers(app, colourButtons, named) {
     const button = named(c.name);
     const chooser = document.createElement('input');
     chooser.type = 'color';
+    chooser.setAttribute('list', suggestions);
     chooser.className = 'chooser at';
     chooser.tabIndex = -1;
     chooser.setAttribute('aria-hidden', 'true');
@@ -172,6 +189,7 @@ function dialogBox(app, description, build, card) {
     if (d) fitDialog(d);
   });
   const showError = errorMessageBox(document.getElementById('errorBox'));
+  let suggestions = null;  // the datalist's id, once the first setup dialog is built
 
   function show(d) {
     const controller = controllers.get(d);
@@ -209,7 +227,8 @@ function dialogBox(app, description, build, card) {
     }
 
     const colourButtons = kindOf('ColorButton');
-    colourChoosers(app, colourButtons, named);
+    suggestions = suggestions || colourSuggestions(description.universalColors);
+    colourChoosers(app, colourButtons, named, suggestions);
 
     function settings() {
       const s = {};

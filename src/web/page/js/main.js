@@ -49,6 +49,11 @@ async function startModule() {
       Object.defineProperty(this, 'forms', { value: forms });
       return forms;
     },
+    get universalColors() {
+      const colors = JSON.parse(M.universalColors());
+      Object.defineProperty(this, 'universalColors', { value: colors });
+      return colors;
+    },
   };
   const parts = document.getElementById('formParts');
   const dialogs = dialogBox(app, description, (form) => buildForm(form, M.arrangeItems, parts), card);
