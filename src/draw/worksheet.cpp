@@ -23,9 +23,9 @@ constexpr std::int32_t kColumnWidth = (kRight - kLeft) / 2;
 constexpr std::int32_t kNumberHeight = 55;  // "(12)"
 constexpr std::int32_t kTextHeight = 110;   // a question: 11 mm, for a first-grader
 constexpr std::int32_t kNumberWidth = 150;
-// A picture keeps the card's 775 x 484 proportions, so it comes out as the card draws it.
+// A picture keeps the card's proportions, so it comes out as the card draws it.
 constexpr std::int32_t kPictureWidth = 840;
-constexpr std::int32_t kPictureHeight = kPictureWidth * 484 / 775;
+constexpr std::int32_t kPictureHeight = kPictureWidth * kCardDesignHeight / kCardDesignWidth;
 
 constexpr TColor kInk = clBlack;
 const PictureColors kPrintColors{kInk, {kInk, kInk, kInk, kInk, clWhite}};

@@ -42,8 +42,8 @@ void StepCard(DrillState& s, int key) {
 
 float ScaleRateFor(int w, int h) {
   if (w <= 0 || h <= 0) return 1.0f;
-  const double a = w / 775.0;
-  const double b = h / 484.0;
+  const double a = w / static_cast<double>(kCardDesignWidth);
+  const double b = h / static_cast<double>(kCardDesignHeight);
   return static_cast<float>(a <= b ? a : b);
 }
 

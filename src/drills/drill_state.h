@@ -82,7 +82,11 @@ void SetColorDefaults(DrillState& s);
 // Any other key changes nothing. There is no upper bound here: the end card settles it.
 void StepCard(DrillState& s, int key);
 
-// The scale of a card designed for 775 x 484 on a surface of w x h pixels.
+// Every card is designed on a surface of this size in pixels and scaled to the one it is shown on.
+constexpr int kCardDesignWidth = 775;
+constexpr int kCardDesignHeight = 484;
+
+// The scale of a card designed for kCardDesignWidth x kCardDesignHeight on a surface of w x h pixels.
 float ScaleRateFor(int w, int h);
 
 // What a face frame settles before it draws a card of a running drill: past the end the
