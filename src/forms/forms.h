@@ -54,7 +54,7 @@ enum class ControlKind {
   OkButton,      // the default button: Enter clicks it unless another push button has the focus
   CancelButton,  // Esc clicks it
   Bevel,         // a sunken frame drawn around other controls
-  Panel,         // a sunken panel
+  Panel,         // a sunken panel with a line of text (the version box's licence)
   Image,         // the version box's picture
 };
 // The kinds by name, in the order above: what the page's script compares a control's kind with.
