@@ -541,6 +541,29 @@ class SiteTest(unittest.TestCase):
                 self.assertIn(words, text)
                 self.assertIn("再読み込み", text)
 
+    def test_a_file_kept_from_a_half_uploaded_deploy_is_fetched_again(self):
+        """Apache lets browsers keep the files named by build: a page that met the old script under the
+        new build's name shows the error box, and once the upload is whole opens again with its own."""
+        site = Site(self, "apache .htaccess")
+        (site.dir / "service-worker.js").unlink()
+        second = pathlib.Path(tempfile.mkdtemp(prefix="numbario-second-"))
+        self.addCleanup(shutil.rmtree, second, True)
+        shutil.copytree(site.dir, second, dirs_exist_ok=True)
+        new_build = another_build(second)[1]
+        for name in os.listdir(second):
+            if name != "app.js":  # the upload has not reached it yet
+                shutil.copy(second / name, site.dir)
+        s = self.session(site.url)
+        s.browser.navigate(s.url)
+        self.assertIn("版がそろっていない", s.wait(lambda: s.js(ERROR_BOX), 30, "no error box"))
+        self.assertEqual(site.get(f"app.js?v={new_build}")["Cache-Control"], KEPT_FOR_GOOD)
+        shutil.copy(second / "app.js", site.dir)
+        s.browser.navigate(s.url)  # the page opens again, as a teacher does
+        s.wait(lambda: s.js("return self.numbarioSecondBuild === true && !!document.body && document.body.dataset.ready === '1'"), 30,
+               f"the page did not open with the whole upload: {s.js(ERROR_BOX)}")
+        self.assertIsNone(s.js(ERROR_BOX))
+        self.drill(s)
+
     def test_a_page_and_a_module_of_two_builds_never_run_together(self):
         self.two_builds("chromium", [
             ("module of another build", other_module, "版がそろっていない"),
