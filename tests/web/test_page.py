@@ -489,6 +489,12 @@ class PageTest(unittest.TestCase):
         s.keys("Enter")
         s.wait(lambda: s.is_open("OkDlg"))
         self.assertEqual(s.js("return document.getElementById('Image1').naturalWidth"), 370)
+        # Its panel: the notice of the face the page embeds, then the program's licence as described.
+        box = next(f for f in s.forms() if f["name"] == "OkDlg")
+        licence = next(c["text"] for c in box["controls"] if c["kind"] == "Panel")
+        notice = (pathlib.Path(__file__).resolve().parents[2] / "data" / "fonts" / "font_notice.txt").read_text(encoding="utf-8")
+        self.assertIn("MIT License", licence)
+        self.assertEqual(s.js("return document.querySelector('#OkDlg .lowered').textContent"), f"{notice.strip()}　{licence}")
         s.keys("Enter")
         s.wait(lambda: not s.is_open("OkDlg"))
 
