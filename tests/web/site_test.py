@@ -140,6 +140,8 @@ def nginx(root, work, http2=False):
         listen = (f"listen 127.0.0.1:{port} ssl http2;\n    ssl_certificate {CERTIFICATE}/cert.pem;\n"
                   f"    ssl_certificate_key {CERTIFICATE}/key.pem;")
         snippet = snippet.replace('add_header Cache-Control "no-cache";', "")
+        snippet, kept = re.subn(r"\n    if \(\$arg_v [^\n]*\n[^\n]*\n    }", "", snippet)
+        assert kept == 1, "the snippet no longer keeps the files named by build as expected"
         snippet = snippet.replace("    index index.html;", '    index index.html;\n    add_header Cache-Control "no-store" always;')
     conf.write_text(f"""pid {work}/nginx.pid;
 error_log {work}/error.log;
