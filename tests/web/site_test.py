@@ -116,8 +116,11 @@ def apache(root, work):
             f'ServerRoot "{work}"', f'PidFile "{work}/apache2.pid"', f"Listen 127.0.0.1:{port}",
             "ServerName 127.0.0.1", f'ErrorLog "{work}/error.log"', "TypesConfig /etc/mime.types",
             "User nobody", "Group nogroup", f'DocumentRoot "{root}"',
+            'LogFormat "%U%q" asked', f'CustomLog "{work}/asked.log" asked',
             f'<Directory "{root}">', "  AllowOverride All", "  Require all granted", "</Directory>", ""]))
-    return Process(["/usr/sbin/apache2", "-f", str(conf), "-DFOREGROUND"], port, "apache2", work / "error.log")
+    server = Process(["/usr/sbin/apache2", "-f", str(conf), "-DFOREGROUND"], port, "apache2", work / "error.log")
+    server.asked = lambda: (work / "asked.log").read_text().split()  # each path and query asked for
+    return server
 
 
 GUIDE = ROOT / "docs" / "ja" / "school-it.md"  # the school IT guide, which holds the nginx snippet
@@ -330,11 +333,16 @@ class SiteTest(unittest.TestCase):
                     for name in REVALIDATED:
                         self.assertEqual(site.get(name)["Cache-Control"], "no-cache", name or "the folder")
                     self.check_compressed_and_kept(site)
+                seen = len(site.server.asked()) if kind == "apache .htaccess" else 0
                 s = self.session(site.url)
                 self.visit(s)
                 if "HTTP/2" in kind:
                     self.assertEqual(s.js("return performance.getEntriesByType('navigation')[0].nextHopProtocol"), "h2")
                 self.wait_worker(s, site.cache(), kind)
+                if kind == "apache .htaccess":  # the worker kept what the page had just fetched
+                    asked = site.server.asked()[seen:]
+                    for name in site.asked_with_build():
+                        self.assertEqual(asked.count(f"/{FOLDER}/{name}"), 1, f"{name} on the first visit")
                 ready = self.indicator(s, "ready", kind)
                 self.assertEqual(ready["label"], "オフライン可")
                 self.assertTrue(ready["shown"])
