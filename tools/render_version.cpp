@@ -4,7 +4,7 @@
 #include <QImage>
 #include <cstdio>
 
-#include "app/FOkDialog.h"
+#include "app/version_picture.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

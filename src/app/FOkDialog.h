@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QImage>
 
 #include "dialogs/form_builder.h"
 
@@ -10,9 +9,6 @@ class QLabel;
 class QPushButton;
 
 namespace numbario {
-
-// The 370 x 200 picture of the version box, drawn in code.
-QImage VersionPicture();
 
 class TOkDlg : public QDialog {
   Q_OBJECT

@@ -33,10 +33,18 @@ QLabel* Note(const QString& text, QWidget* parent) {
   return label;
 }
 
-QFrame* Bevel(QFrame::Shape shape, QWidget* parent) {
+QFrame* Bevel(QWidget* parent) {
   auto* frame = new QFrame(parent);
-  frame->setFrameStyle(shape | QFrame::Sunken);
+  frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
   return frame;
+}
+
+// A sunken panel that shows a line of text.
+QLabel* Panel(const QString& text, QWidget* parent) {
+  auto* panel = new QLabel(text, parent);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setIndent(4);
+  return panel;
 }
 
 QWidget* Make(const FormDesc& form, const ControlDesc& c, QWidget* parent) {
@@ -65,8 +73,8 @@ QWidget* Make(const FormDesc& form, const ControlDesc& c, QWidget* parent) {
       return ok;
     }
     case ControlKind::CancelButton: return new QPushButton(text, parent);
-    case ControlKind::Bevel: return Bevel(QFrame::Box, parent);
-    case ControlKind::Panel: return Bevel(QFrame::Panel, parent);
+    case ControlKind::Bevel: return Bevel(parent);
+    case ControlKind::Panel: return Panel(text, parent);
     case ControlKind::Image: return new QLabel(parent);
   }
   return new QWidget(parent);

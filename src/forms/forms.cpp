@@ -277,7 +277,7 @@ constexpr FormDesc kSetupForms[] = {
 constexpr ControlDesc kVersionControls[] = {
     {.kind = ControlKind::Bevel, .name = "Bevel1", .box = {4, 4, 377, 209}},
     {.kind = ControlKind::Image, .name = "Image1", .box = {8, 8, 370, 200}},
-    {.kind = ControlKind::Panel, .name = "Bevel2", .box = {8, 216, 369, 25}},
+    {.kind = ControlKind::Panel, .name = "Bevel2", .box = {8, 216, 369, 25}, .caption = "ナンバリオ: MIT License"},
     {.kind = ControlKind::OkButton, .name = "OKBtn", .box = {151, 253, 94, 31}, .caption = "OK"},
 };
 constexpr sv kVersionTabs[] = {"OKBtn"};

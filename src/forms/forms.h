@@ -55,7 +55,7 @@ enum class ControlKind {
   OkButton,      // the default button: Enter clicks it unless another push button has the focus
   CancelButton,  // Esc clicks it
   Bevel,         // a sunken frame drawn around other controls
-  Panel,         // a sunken panel
+  Panel,         // a sunken panel with a line of text (the version box's licence)
   Image,         // the version box's picture
   TextEdit,      // a one-line text field: `maxLength` its longest
 };

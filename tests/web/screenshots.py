@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Takes the README's pictures of the browser page: the addition dialog and a card, in each engine.
+"""Takes the teachers' guide's pictures of the browser page: the addition dialog and a card, in each engine.
 
 usage: screenshots.py PAGE.html OUTPUT_DIR [ENGINE ...]    (default: chromium webkit firefox)
 Writes ENGINE-dialog.png and ENGINE-question.png.

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The hosted site as schools host it: served from a sub-folder by a small Python server (no-cache and
-no-store on every file), Apache with the folder's .htaccess and nginx with the README's snippet, each
-on 127.0.0.1: installable as an app of its folder, ready and working offline after one visit, saying
-why when it cannot be, reached by a new deploy, and never running a page and a module of two builds.
+no-store on every file), Apache with the folder's .htaccess and nginx with the snippet of the school IT
+guide, each on 127.0.0.1: compressed and cached as the settings say, installable as an app of its folder,
+ready and working offline after one visit, saying why when it cannot be, reached by a new deploy, and
+never running a page and a module of two builds.
 
 usage: site_test.py SITE_DIR [unittest options]
 """
@@ -108,35 +109,42 @@ class Process:
 def apache(root, work):
     """Debian's apache2 as a private instance: the folder's .htaccess does the rest."""
     port = free_port()
-    modules = ["mpm_event", "authz_core", "mime", "headers", "dir"]
+    modules = ["mpm_event", "authz_core", "mime", "headers", "dir", "filter", "deflate", "brotli"]
     conf = work / "apache2.conf"
     conf.write_text("\n".join(
         [f"LoadModule {m}_module {APACHE_MODULES}/mod_{m}.so" for m in modules] + [
             f'ServerRoot "{work}"', f'PidFile "{work}/apache2.pid"', f"Listen 127.0.0.1:{port}",
             "ServerName 127.0.0.1", f'ErrorLog "{work}/error.log"', "TypesConfig /etc/mime.types",
             "User nobody", "Group nogroup", f'DocumentRoot "{root}"',
+            'LogFormat "%U%q" asked', f'CustomLog "{work}/asked.log" asked',
             f'<Directory "{root}">', "  AllowOverride All", "  Require all granted", "</Directory>", ""]))
-    return Process(["/usr/sbin/apache2", "-f", str(conf), "-DFOREGROUND"], port, "apache2", work / "error.log")
+    server = Process(["/usr/sbin/apache2", "-f", str(conf), "-DFOREGROUND"], port, "apache2", work / "error.log")
+    server.asked = lambda: (work / "asked.log").read_text().split()  # each path and query asked for
+    return server
 
 
-def readme_nginx_snippet():
-    text = (ROOT / "README.md").read_text(encoding="utf-8")
-    found = re.search(r"```nginx\n(.*?)```", text, re.S)
-    assert found, "README.md holds no nginx snippet"
+GUIDE = ROOT / "docs" / "ja" / "school-it.md"  # the school IT guide, which holds the nginx snippet
+
+
+def guide_nginx_snippet():
+    found = re.search(r"```nginx\n(.*?)```", GUIDE.read_text(encoding="utf-8"), re.S)
+    assert found, f"{GUIDE.name} holds no nginx snippet"
     return found.group(1)
 
 
 def nginx(root, work, http2=False):
-    """Debian's nginx with a temporary configuration: the README's snippet in a plain server block; or,
+    """Debian's nginx with a temporary configuration: the guide's snippet in a plain server block; or,
     with http2, over HTTP/2 with TLS and no-store on everything."""
     port = free_port()
     conf = work / "nginx.conf"
     temp = "\n".join(f"  {kind}_temp_path {work}/{kind};" for kind in ("client_body", "proxy", "fastcgi", "uwsgi", "scgi"))
-    listen, snippet = f"listen 127.0.0.1:{port};", readme_nginx_snippet()
+    listen, snippet = f"listen 127.0.0.1:{port};", guide_nginx_snippet()
     if http2:
         listen = (f"listen 127.0.0.1:{port} ssl http2;\n    ssl_certificate {CERTIFICATE}/cert.pem;\n"
                   f"    ssl_certificate_key {CERTIFICATE}/key.pem;")
         snippet = snippet.replace('add_header Cache-Control "no-cache";', "")
+        snippet, kept = re.subn(r"\n    if \(\$arg_v [^\n]*\n[^\n]*\n    }", "", snippet)
+        assert kept == 1, "the snippet no longer keeps the files named by build as expected"
         snippet = snippet.replace("    index index.html;", '    index index.html;\n    add_header Cache-Control "no-store" always;')
     conf.write_text(f"""pid {work}/nginx.pid;
 error_log {work}/error.log;
@@ -181,11 +189,14 @@ SERVERS = {
     "nginx snippet": nginx,
     "nginx HTTP/2 no-store": lambda root, work: nginx(root, work, http2=True),
 }
-SHIPPED = ("apache .htaccess", "nginx snippet")  # the servers that use the folder's settings or the README's
+SHIPPED = ("apache .htaccess", "nginx snippet")  # the servers that use the folder's settings or the guide's
 # Files whose type every server must send; the shipped settings also send UTF-8 and revalidation.
 TYPES = {"numbario.wasm": "application/wasm", "manifest.webmanifest": "application/manifest+json",
          "numbario.js": "text/javascript", "app.js": "text/javascript", "index.html": "text/html"}
 REVALIDATED = ("", "index.html", "service-worker.js", "manifest.webmanifest")
+# Files the shipped settings send compressed to a browser that takes it, whatever the server's choice.
+COMPRESSED = ("", "index.html", "style.css", "app.js", "numbario.js", "numbario.wasm", "manifest.webmanifest")
+KEPT_FOR_GOOD = "public, max-age=31536000, immutable"  # what they send for a file asked for with its build
 
 
 class Site:
@@ -216,10 +227,17 @@ class Site:
     def cache(self, version=None):
         return f"numbario {self.url} {version or self.version()}"
 
-    def get(self, name):
+    def get(self, name, encodings=None):
+        """The headers of a file, asked for as a browser that takes the given encodings would."""
         unchecked = ssl._create_unverified_context()  # the test's own certificate, on 127.0.0.1 only
-        with urllib.request.urlopen(self.url + name, timeout=10, context=unchecked) as r:
+        request = urllib.request.Request(self.url + name, headers={"Accept-Encoding": encodings or "identity"})
+        with urllib.request.urlopen(request, timeout=10, context=unchecked) as r:
             return r.headers
+
+    def asked_with_build(self):
+        """The files the page asks for with its build, as the sealed worker lists them."""
+        files = re.search(r"^const FILES = (.*);$", (self.dir / "service-worker.js").read_text(), re.M).group(1)
+        return [name for name in json.loads(files) if "?v=" in name]
 
 
 class SharedSession(PageSession):
@@ -314,17 +332,39 @@ class SiteTest(unittest.TestCase):
                 if shipped:
                     for name in REVALIDATED:
                         self.assertEqual(site.get(name)["Cache-Control"], "no-cache", name or "the folder")
+                    self.check_compressed_and_kept(site)
+                seen = len(site.server.asked()) if kind == "apache .htaccess" else 0
                 s = self.session(site.url)
                 self.visit(s)
                 if "HTTP/2" in kind:
                     self.assertEqual(s.js("return performance.getEntriesByType('navigation')[0].nextHopProtocol"), "h2")
                 self.wait_worker(s, site.cache(), kind)
+                if kind == "apache .htaccess":  # the worker kept what the page had just fetched
+                    asked = site.server.asked()[seen:]
+                    for name in site.asked_with_build():
+                        self.assertEqual(asked.count(f"/{FOLDER}/{name}"), 1, f"{name} on the first visit")
                 ready = self.indicator(s, "ready", kind)
                 self.assertEqual(ready["label"], "オフライン可")
                 self.assertTrue(ready["shown"])
                 self.assertEqual(ready["version"], site.version())
                 self.go_offline(s, site)
                 self.drill(s)
+
+    def check_compressed_and_kept(self, site):
+        """The shipped settings: text and the module compressed for a browser that takes gzip or brotli
+        and sent as they are to one that takes neither; every file asked for with its build kept for good."""
+        for name in COMPRESSED:
+            for encodings, allowed in (("gzip, deflate, br", {"gzip", "br"}), ("gzip", {"gzip"}), (None, {None})):
+                got = site.get(name, encodings)
+                self.assertIn(got["Content-Encoding"], allowed, f"{name or 'the folder'} asked with {encodings}")
+                if encodings:
+                    self.assertIn("accept-encoding", (got["Vary"] or "").lower(), name or "the folder")
+        asked = site.asked_with_build()
+        self.assertTrue({"style.css", "app.js", "offline.js", "numbario.js", "numbario.wasm", "version.png",
+                         "NumbarioGothic.woff2"} <= {n.split("?")[0] for n in asked}, asked)
+        for name in asked:
+            self.assertEqual(site.get(name)["Cache-Control"], KEPT_FOR_GOOD, name)
+        self.assertIsNone(site.get("icon-192.png")["Cache-Control"], "a file named without its build")
 
     def test_web_config_sets_the_types_and_revalidation(self):
         config = ET.parse(SITE / "web.config").getroot()
@@ -335,6 +375,14 @@ class SiteTest(unittest.TestCase):
         no_cache = {loc.get("path") for loc in config.iter("location")
                     if loc.find(".//clientCache[@cacheControlMode='DisableCache']") is not None}
         self.assertEqual(no_cache, {"index.html", "service-worker.js", "manifest.webmanifest"})
+        # Compression is turned on for the folder; which types IIS compresses is the server's own
+        # setting (httpCompression may stand only in applicationHost.config, and a web.config holding
+        # it fails every request).
+        compression = config.findall("system.webServer/urlCompression")
+        self.assertEqual([c.get("doStaticCompression") for c in compression], ["true"])
+        self.assertEqual(list(config.iter("httpCompression")), [])
+        for kind in ("application/wasm", "application/manifest+json"):
+            self.assertIn(kind, GUIDE.read_text(encoding="utf-8"), "the guide's staticTypes for IIS")
 
     # ---- one app per folder ----
 
@@ -502,6 +550,29 @@ class SiteTest(unittest.TestCase):
                 text = s.wait(lambda: s.js(ERROR_BOX), 30, f"{name}: no error box")
                 self.assertIn(words, text)
                 self.assertIn("再読み込み", text)
+
+    def test_a_file_kept_from_a_half_uploaded_deploy_is_fetched_again(self):
+        """Apache lets browsers keep the files named by build: a page that met the old script under the
+        new build's name shows the error box, and once the upload is whole opens again with its own."""
+        site = Site(self, "apache .htaccess")
+        (site.dir / "service-worker.js").unlink()
+        second = pathlib.Path(tempfile.mkdtemp(prefix="numbario-second-"))
+        self.addCleanup(shutil.rmtree, second, True)
+        shutil.copytree(site.dir, second, dirs_exist_ok=True)
+        new_build = another_build(second)[1]
+        for name in os.listdir(second):
+            if name != "app.js":  # the upload has not reached it yet
+                shutil.copy(second / name, site.dir)
+        s = self.session(site.url)
+        s.browser.navigate(s.url)
+        self.assertIn("版がそろっていない", s.wait(lambda: s.js(ERROR_BOX), 30, "no error box"))
+        self.assertEqual(site.get(f"app.js?v={new_build}")["Cache-Control"], KEPT_FOR_GOOD)
+        shutil.copy(second / "app.js", site.dir)
+        s.browser.navigate(s.url)  # the page opens again, as a teacher does
+        s.wait(lambda: s.js("return self.numbarioSecondBuild === true && !!document.body && document.body.dataset.ready === '1'"), 30,
+               f"the page did not open with the whole upload: {s.js(ERROR_BOX)}")
+        self.assertIsNone(s.js(ERROR_BOX))
+        self.drill(s)
 
     def test_a_page_and_a_module_of_two_builds_never_run_together(self):
         self.two_builds("chromium", [

@@ -3,6 +3,7 @@
 
 usage: test_page.py ENGINE PAGE.html [unittest options]    (ENGINE: chromium, webkit or firefox)
 """
+import re
 import sys
 import unittest
 
@@ -17,6 +18,13 @@ ENGINE, PAGE = None, None
 # A page that logs an error, asks a server for a picture and has its policy block another.
 ERRING_PAGE = pathlib.Path(__file__).with_name("erring_page.html")
 YELLOW, LIME, BLACK = "#ffff00", "#00ff00", "#000000"  # question, answer and screen colours at start
+
+
+def shown_version():
+    """The version as the program shows it: major and minor of project() in CMakeLists.txt."""
+    cmake = (pathlib.Path(__file__).resolve().parents[2] / "CMakeLists.txt").read_text(encoding="utf-8")
+    return ".".join(re.search(r"^project\(numbario VERSION (\d+)\.(\d+)", cmake, re.M).groups())
+
 
 # Controls of an open dialog whose caption is not whole inside them, as [control, caption, why]: text
 # touching a button's frame or a group's frame (a pixel clear of it inside), past its own box (a
@@ -133,7 +141,7 @@ class PageTest(unittest.TestCase):
         s = self.s
         patterns = {1: 3, 2: 12, 3: 15, 4: 16, 5: 11, 6: 5, 7: 0, 8: 0}
         self.assertEqual(s.state()["CardKind"], 0)
-        self.assertEqual(s.js("return document.title"), "ナンバリオ Ver.1.4")
+        self.assertEqual(s.js("return document.title"), f"ナンバリオ Ver.{shown_version()}")
         self.assertEqual(s.colour_counts(BLACK), [0], "no card before a drill runs")
         # The face in both weights the page writes in, loaded by the time the page said it was ready.
         at_ready = s.at_ready()
@@ -496,6 +504,12 @@ class PageTest(unittest.TestCase):
         s.keys("Enter")
         s.wait(lambda: s.is_open("OkDlg"))
         self.assertEqual(s.js("return document.getElementById('Image1').naturalWidth"), 370)
+        # Its panel: the notice of the face the page embeds, then the program's licence as described.
+        box = next(f for f in s.forms() if f["name"] == "OkDlg")
+        licence = next(c["text"] for c in box["controls"] if c["kind"] == "Panel")
+        notice = (pathlib.Path(__file__).resolve().parents[2] / "data" / "fonts" / "font_notice.txt").read_text(encoding="utf-8")
+        self.assertIn("MIT License", licence)
+        self.assertEqual(s.js("return document.querySelector('#OkDlg .lowered').textContent"), f"{notice.strip()}　{licence}")
         s.keys("Enter")
         s.wait(lambda: not s.is_open("OkDlg"))
 

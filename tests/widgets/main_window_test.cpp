@@ -10,8 +10,10 @@
 #include "app/FOkDialog.h"
 #include "app/Fmain.h"
 #include "app/startup.h"
+#include "app/version_picture.h"
 #include "dialogs/F99Option.h"
 #include "dialogs/FP2Option.h"
+#include "drills/version.h"
 #include "support/scripted_random.h"
 #include "support/shown_window.h"
 
@@ -69,7 +71,7 @@ class MainWindowTest : public QObject {
     TForm1 form(s, rnd);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.windowTitle(), QStringLiteral("ナンバリオ Ver.1.4"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("ナンバリオ Ver." NUMBARIO_SHOWN_VERSION));
     QCOMPARE(form.PaintBox1->size(), QSize(775, 514));
     QCOMPARE(form.PaintBox1->focusPolicy(), Qt::NoFocus);
 

@@ -7,8 +7,9 @@ usage: make_site.py --page DIR --module numbario.js --face face.woff2 [--picture
 The module's .wasm sits beside its .js. The page's index.html is filled as for the one-file page,
 but with every part a file of its own, named in the site's head (src/web/site/head.html, which also
 replaces the page's content policy), and its service worker sealed with the hash of all the other files.
-The page, its script and the module carry the build (a hash of the script, the style and the module),
-and the page asks for each file with it, so that no cache pairs files of two builds. The folder also
+The page, its script and the module carry the build (a hash of every file the page asks for with it),
+and the page asks for each such file with it, so that no cache pairs files of two builds and a server
+may let browsers keep them for good. The folder also
 holds the servers' own settings (.htaccess for Apache, web.config for IIS), which no browser asks for.
 SOURCE_DATE_EPOCH, when set, gives the build's date.
 """
@@ -59,7 +60,7 @@ def asked_names(folder, names):
     build = re.search(r'<html lang="ja" data-build="([0-9a-f]+)">', inline_page.read(os.path.join(folder, "index.html")))
     if not build:
         sys.exit("make_site: index.html names no build")
-    askers = "".join(inline_page.read(os.path.join(folder, n)) for n in ("index.html", "numbario.js"))
+    askers = "".join(inline_page.read(os.path.join(folder, n)) for n in ("index.html", "style.css", "numbario.js"))
     return [f"{n}?v={build.group(1)}" if f"{n}?v={build.group(1)}" in askers else n for n in names]
 
 
@@ -138,9 +139,12 @@ def main():
     page, policies = POLICY.subn("", page)
     if policies != 1:
         sys.exit("make_site: index.html must hold exactly one content security policy")
-    style = inline_page.font_face(face) + style + inline_page.read(
-        os.path.join(SITE, "offline.css"))
-    build = hashlib.sha256("\0".join([module, style, app]).encode("utf-8") + read_bytes(wasm)).hexdigest()[:12]
+    style += inline_page.read(os.path.join(SITE, "offline.css"))
+    # The build covers every file the page asks for with it, so that a server may keep each for good.
+    offline = inline_page.read(os.path.join(SITE, "offline.js"))
+    build = hashlib.sha256("\0".join([module, style, app, offline]).encode("utf-8") + read_bytes(wasm)
+                           + read_bytes(args.face) + (read_bytes(args.picture) if args.picture else b"")).hexdigest()[:12]
+    style = inline_page.font_face(f"{face}?v={build}") + style
     # The module asks for its WebAssembly with the build too.
     wasm_name = '"numbario.wasm"'
     if module.count(wasm_name) != 1:
@@ -155,7 +159,7 @@ def main():
     parts = {"style": head, "module": "", "app": ""}
     if args.picture:
         shutil.copyfile(args.picture, os.path.join(out, "version.png"))
-        parts["version-picture"] = inline_page.picture_img("version.png")
+        parts["version-picture"] = inline_page.picture_img(f"version.png?v={build}")
     if args.notice:
         parts["font-notice"] = html.escape(inline_page.read(args.notice).strip())
     page = inline_page.fill(page, parts, {"version-picture", "font-notice"})

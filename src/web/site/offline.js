@@ -17,6 +17,18 @@
     errorBox.showModal();
   }
 
+  // Files of two builds again. A server may let browsers keep the files named by build for good, so
+  // a file caught half-uploaded stays paired with the page under the new build's name: each is asked
+  // for again past the browser's cache, and once the server holds this build's script and module,
+  // the page opens again with them.
+  const build = html.dataset.build;
+  if (build && (builds.script !== build || builds.module !== build)) {
+    const named = [...document.querySelectorAll('script[src*="?v="], link[href*="?v="]')].map((e) => e.src || e.href);
+    const stamped = (texts, part) => texts.some((t) => t.includes(`.${part} = ${JSON.stringify(build)};`));
+    Promise.all(named.map((url) => fetch(url, { cache: 'reload' }).then((r) => (r.ok ? r.text() : ''))))
+      .then((texts) => { if (stamped(texts, 'script') && stamped(texts, 'module')) location.reload(); }, () => {});
+  }
+
   if (location.protocol === 'file:') return;
 
   const REASONS = {

@@ -55,16 +55,18 @@ async function tell(message) {
   for (const page of pages) page.postMessage({ numbario: BASE, ...message });
 }
 
-// Every file past the HTTP cache, each body read as soon as its response arrives: a response left
-// unread holds its connection, and over HTTP/1.1 the other files would wait for it for ever when
-// nothing lets the browser keep them (Cache-Control: no-store). The files are kept only if together
-// they are exactly this version, so a deploy caught half-copied installs nothing and is tried again
-// on a later visit; the version already kept stays in use.
-async function install() {
-  const files = await Promise.all(FILES.map(async (name, i) => {
+// Every file, each body read as soon as its response arrives: a response left unread holds its
+// connection, and over HTTP/1.1 the other files would wait for it for ever when nothing lets the
+// browser keep them (Cache-Control: no-store). The files the page has just fetched are taken from
+// the browser's cache first, so that a first visit does not fetch them twice; if together they are
+// not exactly this version (a copy kept from an older deploy, or one caught half-copied), all are
+// fetched again past that cache. The files are kept only if they are this version, so a deploy caught
+// half-copied installs nothing and is tried again on a later visit; the version already kept stays in use.
+async function fetchAll(mode) {
+  return Promise.all(FILES.map(async (name, i) => {
     let response;
     try {
-      response = await fetch(new Request(KEYS[i], { cache: 'reload', credentials: 'same-origin' }));
+      response = await fetch(new Request(KEYS[i], { cache: mode, credentials: 'same-origin' }));
     } catch (e) {
       throw new InstallError('offline', `${name}: ${e}`);
     }
@@ -76,7 +78,15 @@ async function install() {
       throw new InstallError('offline', `${name}: ${e}`);
     }
   }));
-  const version = await versionOf(files.map((f) => f.body));
+}
+
+async function install() {
+  let files = await fetchAll('default').catch(() => null);
+  let version = files && await versionOf(files.map((f) => f.body));
+  if (version !== VERSION) {
+    files = await fetchAll('reload');
+    version = await versionOf(files.map((f) => f.body));
+  }
   if (version !== VERSION) throw new InstallError('damaged', `the server holds version ${version}, not ${VERSION}`);
   const cache = await caches.open(CACHE);
   try {

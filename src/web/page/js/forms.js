@@ -54,7 +54,8 @@ function radioGroup(form, c, measure, arrangeItems) {
 }
 
 // The element of a control of any kind but radios. `parts` holds what the build wrote into the page
-// for the windows: the version box's picture, which its image shows, and notice, which its panel shows.
+// for the windows: the version box's picture, which its image shows, and the face's notice, which its
+// panel shows before its own text.
 function formControl(c, parts) {
   switch (c.kind) {
     case 'Group': {
@@ -96,10 +97,9 @@ function formControl(c, parts) {
     }
     case 'Bevel': return newElement('div', 'bevel frame');
     case 'Panel': {
-      const el = newElement('p', 'bevel lowered');
-      const text = parts.querySelector('[data-part="notice"]');
-      if (text) el.textContent = text.textContent;
-      return el;
+      // The notice of the face the page embeds, then the program's licence.
+      const notice = parts.querySelector('[data-part="notice"]');
+      return newElement('p', 'bevel lowered', [notice && notice.textContent, c.text].filter(Boolean).join('　'));
     }
     case 'Image': {
       const el = parts.querySelector('[data-part="picture"]');

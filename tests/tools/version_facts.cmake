@@ -1,0 +1,17 @@
+# Checks that the changelog's newest entry and the metainfo's newest release carry project()'s version.
+# cmake -DVERSION=<project version> -DROOT=<source folder> -P version_facts.cmake
+file(STRINGS "${ROOT}/packaging/changelog" changelog LIMIT_COUNT 1)
+if(NOT changelog MATCHES "^numbario \\(([^)]+)\\) ")
+  message(FATAL_ERROR "packaging/changelog: its first line names no version: ${changelog}")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+  message(FATAL_ERROR "packaging/changelog: the newest entry is ${CMAKE_MATCH_1}, project() says ${VERSION}")
+endif()
+file(READ "${ROOT}/data/jp.numbario.Numbario.metainfo.xml" metainfo)
+if(NOT metainfo MATCHES "<release version=\"([^\"]+)\"")
+  message(FATAL_ERROR "the metainfo names no release")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+  message(FATAL_ERROR "the metainfo's newest release is ${CMAKE_MATCH_1}, project() says ${VERSION}")
+endif()
+message(STATUS "changelog and metainfo: version ${VERSION}, as project() says")
