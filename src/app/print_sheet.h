@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QDate>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <string>
 
 #include "draw/worksheet.h"
@@ -10,8 +10,8 @@
 
 namespace numbario {
 
-// Every page of the worksheet on `printer`, A4 portrait, at the printer's resolution.
-void PrintWorksheet(QPrinter& printer, const DrillState& s, const SheetHeader& header);
+// Every page of the worksheet on a printer or a PDF, A4 portrait, at the device's resolution.
+void PrintWorksheet(QPagedPaintDevice& device, const DrillState& s, const SheetHeader& header);
 
 // The day as the sheet's header writes it: "2026年12月17日".
 std::string SheetDate(const QDate& day);
