@@ -232,7 +232,8 @@ const done = arguments[arguments.length - 1];
         (sent as one run of keys)."""
         if by_mouse:
             self.click("#FileMenu")
-            self.click("#SettingMenu")
+            if self.js("return !!document.querySelector(`#SettingMenu + .popup [data-dialog='${arguments[0]}']`)", dialog):
+                self.click("#SettingMenu")
             self.click(f'[data-dialog="{dialog}"]')
         else:
             access, steps = self.js(MENU_PATH, dialog)
