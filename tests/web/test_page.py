@@ -15,15 +15,12 @@ import tempfile
 import threading
 
 import engines
-from page_session import PageSession
+from page_session import PageSession, golden_decks
 
 ENGINE, PAGE = None, None
 # A page that logs an error, asks a server for a picture and has its policy block another.
 ERRING_PAGE = pathlib.Path(__file__).with_name("erring_page.html")
-# The decks every edition must deal: (code, [key lines]).
-GOLDEN_DECKS = [(line.split()[0], line.split()[1:])
-                for line in (pathlib.Path(__file__).parents[1] / "data" / "golden_decks.txt").read_text("utf-8").splitlines()
-                if line.strip() and not line.startswith("#")]
+GOLDEN_DECKS = golden_decks()
 CODE_FIELD = '#frmDeckCode [data-name="edtCode"]'
 # The menu entries that need a running deck, and whether each is disabled.
 DECK_ENTRIES_DISABLED = """
