@@ -616,6 +616,15 @@ databases.then((dbs) => done([document.cookie, localStorage.length, sessionStora
     def key_lines(self):
         return self.s.js("return numbarioTesting.sheetLines().map((l) => l.key)")
 
+    def deck_entries_disabled(self):
+        """Whether 同じ問題をもう一度 and 印刷... are disabled, as the open ﾌｧｲﾙ menu shows them."""
+        s = self.s
+        s.click("#FileMenu")
+        disabled = s.js(DECK_ENTRIES_DISABLED)
+        s.click("#FileMenu")
+        s.wait(lambda: s.js("return document.querySelector('#FileMenu').getAttribute('aria-expanded')") == "false")
+        return disabled
+
     def test_every_golden_code_deals_its_deck(self):
         s = self.s
         self.assertGreaterEqual(len(GOLDEN_DECKS), 8)
@@ -630,7 +639,7 @@ databases.then((dbs) => done([document.cookie, localStorage.length, sessionStora
     def test_code_dialog_starts_a_code_with_its_settings_and_refuses_a_wrong_one(self):
         s = self.s
         app = "numbarioTesting.app"
-        self.assertEqual(s.js(DECK_ENTRIES_DISABLED), [True, True])
+        self.assertEqual(self.deck_entries_disabled(), [True, True])
         # With no deck the field is empty; it is a text field for codes.
         s.open_from_menu("frmDeckCode")
         self.assertEqual(s.value(CODE_FIELD), "")
@@ -648,12 +657,12 @@ databases.then((dbs) => done([document.cookie, localStorage.length, sessionStora
         s.click(setup + '[data-name="BitBtn1"]')
         s.wait_state(CardKind=3, QuestIndex=1, QuestOp=2)
         first, first_keys = s.js(f"return {app}.deckCode()"), self.key_lines()
-        self.assertEqual(s.js(DECK_ENTRIES_DISABLED), [False, False])
+        self.assertEqual(self.deck_entries_disabled(), [False, False])
         s.open_from_menu("frmP2Option")
-        s.type_into(setup + '[data-name="edtQuestNum"]', "12")
+        s.type_into(setup + '[data-name="edtQuestNum"]', "5")
         s.click(setup + '[data-name="rgQuestOp"] input[value="0"]')
         s.click(setup + '[data-name="BitBtn1"]')
-        s.wait_state(CardKind=3, QuestNum=12, QuestOp=0)
+        s.wait_state(CardKind=3, QuestNum=5, QuestOp=0)
         s.open_from_menu("frmDeckCode")
         self.assertEqual(s.value(CODE_FIELD), s.js(f"return {app}.deckCode()"))
         self.assertEqual(s.js("const f = document.activeElement; return [f.dataset.name, f.selectionStart,"
@@ -770,8 +779,9 @@ databases.then((dbs) => done([document.cookie, localStorage.length, sessionStora
                 for line in lines:
                     if not line["key"].isdigit():
                         self.assertNotIn(squeeze(line["key"]), sheet, "an answer on the worksheet")
-                faces = [row.split()[0] for row in fonts.splitlines()[2:]]
-                self.assertTrue(faces and all(f.endswith("NumbarioGothic") for f in faces), fonts)
+                # Chromium writes a synthesized bold as unnamed Type 3 glyphs of the same face.
+                faces = {row.split()[0] for row in fonts.splitlines()[2:]} - {"[none]"}
+                self.assertTrue(faces and all("+NumbarioGothic" in f for f in faces), fonts)
         self.assertEqual(kinds, set(range(1, 9)), "a deck of each drill")
 
 if __name__ == "__main__":

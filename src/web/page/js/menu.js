@@ -54,9 +54,9 @@ function buildMenus(menubar, entries, actions) {
 }
 
 // The entries that need a running deck are disabled while none runs: still in the menu and reached by
-// the arrows, but doing nothing.
-function markDisabled(popup, deckRuns) {
-  for (const item of popup.querySelectorAll('[data-needs-deck]')) {
+// the arrows, but doing nothing. Marked as the menu bar is built and as their menu opens.
+function markDisabled(within, deckRuns) {
+  for (const item of within.querySelectorAll('[data-needs-deck]')) {
     if (deckRuns()) item.removeAttribute('aria-disabled');
     else item.setAttribute('aria-disabled', 'true');
   }
@@ -218,6 +218,7 @@ function menuKey(menus, e) {
 // `deckRuns()` says whether a deck runs.
 function menuBar(menubar, entries, openDialog, focusCard, actions, deckRuns) {
   buildMenus(menubar, entries, actions);
+  markDisabled(menubar, deckRuns);
   const menus = menuState(menubar, focusCard, deckRuns);
   bindMenuPointer(menubar, menus, openDialog, actions);
   function accessKey(e) {
