@@ -707,7 +707,7 @@ databases.then((dbs) => done([document.cookie, localStorage.length, sessionStora
                 s.wait(lambda: not s.is_open("errorBox"))
                 self.assertTrue(s.is_open("frmDeckCode"))
                 self.assertEqual(s.js("return document.activeElement.dataset.name"), "edtCode")
-                self.assertEqual(s.value(CODE_FIELD), typed)
+                self.assertEqual(s.value(CODE_FIELD).upper(), typed)  # WebKit's driver may type it lower case
                 s.keys("Escape")
                 s.wait(lambda: not s.is_open("frmDeckCode"))
                 s.wait_state(QuestIndex=1, AnswerShown=1)
