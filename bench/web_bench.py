@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Browser edition benchmarks in each engine (Chromium, WebKit, Firefox): key-to-paint per face against
-a floor page, the page's size, and the time from opening the file to a usable menu against a page that
-only loads the same face.
+a floor page, the page's size, the time from opening the file to a usable menu against a page that
+only loads the same face, and the time to lay out a deck of each drill for printing.
 
 usage: web_bench.py [--open-only] [--engine ENGINE ...] [PAGE.html]
        (default: every engine, build-web/numbario.html; build it with scripts/web)
@@ -186,6 +186,35 @@ def load_times(engine, page, floor_url):
     return median(ready), median(face)
 
 
+PRINT_RUNS = 5  # layouts per drill for the print figure
+
+# Deals the face's deck (40 cards where the drill takes a count) and lays its worksheet out for
+# printing: the SVG pages drawn by the module and put into the page's print-only part.
+PRINT_RUN = """
+const [kind, settings, runs] = arguments;
+const testing = window.numbarioTesting;
+testing.app.ok(kind, settings);
+const times = [];
+for (let i = 0; i < runs; i++) {
+  const t0 = performance.now();
+  testing.printer.prepare();
+  times.push(performance.now() - t0);
+}
+return [testing.state().QuestNum, testing.sheetPages(), times];
+"""
+
+
+def print_layout(engine, page):
+    """(face, cards, pages, median ms) for a deck of each drill laid out for printing."""
+    rows = []
+    with engines.launch(engine, 1000, 700) as browser:
+        open_page(browser, page.as_uri())
+        for name, kind, settings, _, _ in FACES:
+            cards, pages, times = browser.call(PRINT_RUN, kind, settings, PRINT_RUNS)
+            rows.append((name, cards, pages, median(times)))
+    return rows
+
+
 def main(argv):
     open_only = "--open-only" in argv
     argv = [a for a in argv if a != "--open-only"]
@@ -213,6 +242,9 @@ def main(argv):
                   f"(target at most 1.5)")
             if open_only:
                 continue
+            print(f"{engine}: print layout in ms (median of {PRINT_RUNS}; target under 1000)")
+            for name, cards, pages, ms in print_layout(engine, page):
+                print(f"{name:8} {cards:3} cards {pages:2} pages {ms:8.1f}", flush=True)
             print(f"{engine}: key-to-paint in ms: draw = key to the card rasterised (median of {BATCHES} batches of "
                   f"{BATCH}); frame = key to the next frame (median of {PRESSES})")
             print(f"{'face':8} {'surface':10} {'draw':>7} {'floor':>7} {'x':>5}   {'frame':>7} {'floor':>7} {'x':>5}")

@@ -6,14 +6,19 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "draw/faces.h"
 #include "draw/fit_text.h"
+#include "draw/svg_canvas.h"
+#include "draw/worksheet.h"
 #include "drills/card_speech.h"
+#include "drills/deck.h"
 #include "drills/dialog_ok.h"
 #include "drills/drill_state.h"
+#include "drills/drills.h"
 #include "drills/random_source.h"
 #include "forms/color_slots.h"
 #include "forms/forms.h"
@@ -135,7 +140,7 @@ void FormJson(std::string& out, const FormDesc& form) {
   o.Raw("controls", controls + "]");
 }
 
-// The eight setup dialogs in the order of the menu, then the version box, as JSON.
+// The eight setup dialogs in the order of the menu, then the version box and the code dialog, as JSON.
 std::string Forms() {
   std::string out = "[";
   for (const FormDesc& form : SetupForms()) {
@@ -143,6 +148,8 @@ std::string Forms() {
     out += ',';
   }
   FormJson(out, VersionForm());
+  out += ',';
+  FormJson(out, DeckCodeForm());
   return out + "]";
 }
 
@@ -161,6 +168,7 @@ std::string Menu() {
     o.Number("accessAt", key ? JsLength(e.caption.substr(0, e.caption.find('&'))) : -1);
     o.Text("action", NameOf(e.action));
     o.Text("form", e.form);
+    o.Flag("needsDeck", e.needsDeck);
   }
   return out + "]";
 }
@@ -197,6 +205,20 @@ val ArrangeRadioItems(int groupWidth, int groupHeight, int columns, val needs, i
 bool BoolOf(const val& v) { return !v.isUndefined() && !v.isNull() && v.as<bool>(); }
 
 int IntOf(const val& v, int fallback) { return v.isUndefined() || v.isNull() ? fallback : v.as<int>(); }
+
+// A dialog's choices as the page's setup dialogs read and show them.
+val SettingsOf(const DialogChoices& choices) {
+  val out = val::object();
+  out.set("count", choices.count);
+  out.set("questOp", choices.pattern);
+  out.set("randomOrder", choices.randomOrder);
+  val rows = val::array();
+  for (const bool row : choices.rows) rows.call<void>("push", row);
+  out.set("rows", rows);
+  out.set("with0", choices.with0);
+  out.set("with10", choices.with10);
+  return out;
+}
 
 }  // namespace
 
@@ -254,13 +276,15 @@ class WebApp {
     choices.with0 = BoolOf(settings["with0"]);
     choices.with10 = BoolOf(settings["with10"]);
 
-    const DialogOutcome outcome = DialogOk(state_, random_, kind, choices);
+    const NewDeck dealt = DealNewDeck(state_, random_, kind, choices);
+    const DialogOutcome& outcome = dealt.outcome;
     val result = val::object();
     if (outcome.error) {
       result.set("ok", false);
       result.set("message", *outcome.error);
       return result;
     }
+    deck_ = dealt.deck;
     redraw();
     result.set("ok", true);
     result.set("countText", outcome.countText ? val(*outcome.countText) : val::null());
@@ -268,6 +292,54 @@ class WebApp {
   }
 
   void cancel() { redraw(); }
+
+  // Whether a deck runs that a code names: the entries that need one are enabled only then.
+  bool hasDeck() const { return deck_.has_value(); }
+
+  // The running deck's code; "" with no deck.
+  std::string deckCode() const { return deck_ ? DeckCode(*deck_) : std::string(); }
+
+  // Deals and starts the deck a typed code names. Gives { ok: false, message } and changes nothing
+  // when the code names none; else { ok: true, kind, settings }, the choices its drill's setup dialog
+  // shows from then on.
+  val startCode(const std::string& typed) {
+    const CodeReading read = ReadDeckCode(typed);
+    val result = val::object();
+    if (!read.deck) {
+      result.set("ok", false);
+      result.set("message", std::string(CodeErrorMessage(*read.error)));
+      return result;
+    }
+    deck_ = *read.deck;
+    DealDeck(state_, *deck_);
+    redraw();
+    result.set("ok", true);
+    result.set("kind", deck_->kind);
+    result.set("settings", SettingsOf(ChoicesOf(*deck_)));
+    return result;
+  }
+
+  // The running deck again from its first card.
+  void replay() {
+    if (!deck_) return;
+    DealDeck(state_, *deck_);
+    redraw();
+  }
+
+  // The running deck's worksheet and answer key, a page an SVG text in tenths of a millimetre;
+  // `date` as the header writes it ("2026年12月17日").
+  val worksheet(const std::string& date) const {
+    val pages = val::array();
+    if (!deck_) return pages;
+    const SheetHeader header{DeckCode(*deck_), date};
+    const int count = WorksheetPageCount(state_);
+    for (int page = 0; page < count; ++page) {
+      SvgCanvas canvas(kSheetWidth, kSheetHeight, WebCanvas::PageFont());
+      DrawWorksheetPage(canvas, state_, header, page);
+      pages.call<void>("push", canvas.Svg());
+    }
+    return pages;
+  }
 
   // What the card shown says ("" while no card is shown).
   std::string speech() const { return CardSpeech(state_); }
@@ -289,6 +361,7 @@ class WebApp {
 
   DrillState state_;
   ClockRandom random_;
+  std::optional<DeckSpec> deck_;
   TextFitCache fits_;
   WebLayerCache layers_;
   std::int32_t width_ = 0;
@@ -320,6 +393,24 @@ class WebAppTesting {
     return FitTextHeight(canvas, width, text);
   }
 
+  // The running deck's cards as the worksheet writes them: { ask, key } a card, in order.
+  static val sheetLines(const WebApp& app) {
+    val out = val::array();
+    const DrillRow* drill = DrillOf(app.state_.CardKind);
+    if (!drill) return out;
+    for (std::int32_t i = 1; i <= app.state_.QuestNum; ++i) {
+      const SheetLine line = SheetLineOf(app.state_, *drill, i);
+      val card = val::object();
+      card.set("ask", line.ask);
+      card.set("key", line.key);
+      out.call<void>("push", card);
+    }
+    return out;
+  }
+
+  // Pages of the running deck's worksheet, its answer key included.
+  static int sheetPages(const WebApp& app) { return WorksheetPageCount(app.state_); }
+
   // Bytes of the module's heap held by live allocations (not what the heap has grown to).
   static double heapInUse() { return static_cast<double>(mallinfo().uordblks); }
 };
@@ -345,11 +436,18 @@ EMSCRIPTEN_BINDINGS(numbario) {
       .function("setColor", &WebApp::setColor)
       .function("ok", &WebApp::ok)
       .function("cancel", &WebApp::cancel)
+      .function("hasDeck", &WebApp::hasDeck)
+      .function("deckCode", &WebApp::deckCode)
+      .function("startCode", &WebApp::startCode)
+      .function("replay", &WebApp::replay)
+      .function("worksheet", &WebApp::worksheet)
       .function("speech", &WebApp::speech)
       .function("onCard", &WebApp::onCard)
       .function("versionText", &WebApp::versionText);
   emscripten::class_<numbario::WebAppTesting>("WebAppTesting")
       .class_function("state", &numbario::WebAppTesting::state)
       .class_function("fitHeight", &numbario::WebAppTesting::fitHeight)
+      .class_function("sheetLines", &numbario::WebAppTesting::sheetLines)
+      .class_function("sheetPages", &numbario::WebAppTesting::sheetPages)
       .class_function("heapInUse", &numbario::WebAppTesting::heapInUse);
 }

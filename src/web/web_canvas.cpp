@@ -55,6 +55,18 @@ double WebCanvas::FontPixelSize(std::int32_t cellHeight) {
   return cellHeight / nb_cell_per_pixel();
 }
 
+SvgFont WebCanvas::PageFont() {
+  nb_card_init();
+  SvgFont font;
+  font.family = "NumbarioGothic";
+  font.cellPerEm = nb_cell_per_pixel();
+  font.ascentPerEm = nb_ascent_per_pixel();
+  font.measure = [](std::string_view text, double fontPx, bool) {
+    return nb_text_width(fontPx, text.data(), static_cast<int>(text.size()));
+  };
+  return font;
+}
+
 void WebCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   const std::int32_t left = std::min(x1, x2), top = std::min(y1, y2);
   const std::int32_t w = std::abs(x2 - x1), h = std::abs(y2 - y1);

@@ -8,6 +8,7 @@
 #include "draw/canvas.h"
 #include "draw/fit_text.h"
 #include "draw/layer_cache.h"
+#include "draw/svg_canvas.h"
 
 namespace numbario {
 
@@ -70,6 +71,9 @@ class WebCanvas final : public Canvas {
 
   // The CSS pixel size of the font whose cell is `cellHeight` pixels high; the default size for 0 or less.
   static double FontPixelSize(std::int32_t cellHeight);
+
+  // The page's face for an SvgCanvas: its family, cell and ascent, and its advances as measured here.
+  static SvgFont PageFont();
 
  private:
   std::int32_t PenWidth() const { return tools_.penWidth > 1 ? tools_.penWidth : 1; }

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The page's embedded face holds every character the page can write: each caption, item, count label
-and menu entry of the windows (read from the page's module), the error message, and every card text.
+and menu entry of the windows (read from the page's module), the error messages, every card text, and
+the printed worksheet of each golden deck.
 
 usage: face_glyphs_test.py FIT_HEIGHTS PAGE.html
 
@@ -17,13 +18,24 @@ import sys
 
 from fontTools.ttLib import TTFont
 
-from page_session import PageSession
+from page_session import PageSession, golden_decks
 
-# Every text of the windows as the module describes them, and the one error message.
+# Every text of the windows as the module describes them, the error messages, and the texts of the
+# worksheets of the decks whose codes are given.
 WINDOW_TEXTS = """
 const M = numbarioTesting.M;
 const app = new M.WebApp();
 const texts = [app.versionText(), app.ok(3, {count: 'x'}).message];
+for (const typed of ['', '!', '1234', arguments[0][0].slice(0, -1) + '0', arguments[0][0].slice(0, -1) + '1']) {
+  texts.push(app.startCode(typed).message);
+}
+const parser = new DOMParser();
+for (const code of arguments[0]) {
+  app.startCode(code);
+  for (const svg of app.worksheet('2026年12月17日')) {
+    for (const t of parser.parseFromString(svg, 'image/svg+xml').querySelectorAll('text')) texts.push(t.textContent);
+  }
+}
 for (const form of numbarioTesting.description.forms) {
   texts.push(form.caption);
   for (const c of form.controls) {
@@ -58,7 +70,7 @@ def card_texts(tool_or_json):
 def window_texts(page):
     s = PageSession("chromium", page)
     s.load()
-    return s.js(WINDOW_TEXTS)
+    return s.js(WINDOW_TEXTS, [code for code, _ in golden_decks()])
 
 
 def check(fits, page):

@@ -66,6 +66,13 @@ return [el.dataset.access, steps];
 """
 
 
+def golden_decks():
+    """The decks every edition must deal, as [(code, [key lines])]."""
+    path = pathlib.Path(__file__).parents[1] / "data" / "golden_decks.txt"
+    return [(line.split()[0], line.split()[1:]) for line in path.read_text("utf-8").splitlines()
+            if line.strip() and not line.startswith("#")]
+
+
 def page_url(url_or_path):
     text = str(url_or_path)
     if text.startswith(("http://", "https://", "file:")):
@@ -232,7 +239,8 @@ const done = arguments[arguments.length - 1];
         (sent as one run of keys)."""
         if by_mouse:
             self.click("#FileMenu")
-            self.click("#SettingMenu")
+            if self.js("return !!document.querySelector(`#SettingMenu + .popup [data-dialog='${arguments[0]}']`)", dialog):
+                self.click("#SettingMenu")
             self.click(f'[data-dialog="{dialog}"]')
         else:
             access, steps = self.js(MENU_PATH, dialog)

@@ -7,16 +7,27 @@ import re
 import sys
 import unittest
 
+import base64
+import datetime
 import http.server
 import pathlib
+import subprocess
+import tempfile
 import threading
 
 import engines
-from page_session import PageSession
+from page_session import PageSession, golden_decks
 
 ENGINE, PAGE = None, None
 # A page that logs an error, asks a server for a picture and has its policy block another.
 ERRING_PAGE = pathlib.Path(__file__).with_name("erring_page.html")
+GOLDEN_DECKS = golden_decks()
+CODE_FIELD = '#frmDeckCode [data-name="edtCode"]'
+# The menu entries that need a running deck, and whether each is disabled.
+DECK_ENTRIES_DISABLED = """
+return ['Replay', 'Print'].map((a) => document.querySelector(`#menubar [data-action="${a}"]`)
+  .getAttribute('aria-disabled') === 'true');
+"""
 YELLOW, LIME, BLACK = "#ffff00", "#00ff00", "#000000"  # question, answer and screen colours at start
 
 
@@ -520,12 +531,12 @@ class PageTest(unittest.TestCase):
         one stop); Shift+Tab goes back."""
         s = self.s
         forms = s.forms()
-        self.assertEqual(len(forms), 9)
+        self.assertEqual(len(forms), 10)
         captions = {}
         for form in forms:
             name = form["name"]
             with self.subTest(form=name):
-                if form["kind"] > 0:
+                if name != "OkDlg":
                     s.open_from_menu(name)
                 else:
                     s.keys("Alt+h", "Enter")
@@ -628,6 +639,179 @@ databases.then((dbs) => done([document.cookie, localStorage.length, sessionStora
         finally:
             server.shutdown()
             server.server_close()
+
+    # ---- deck codes, the same deck again, and the printed worksheet ----
+
+    def key_lines(self):
+        return self.s.js("return numbarioTesting.sheetLines().map((l) => l.key)")
+
+    def deck_entries_disabled(self):
+        """Whether 同じ問題をもう一度 and 印刷... are disabled, as the open ﾌｧｲﾙ menu shows them."""
+        s = self.s
+        s.click("#FileMenu")
+        disabled = s.js(DECK_ENTRIES_DISABLED)
+        s.click("#FileMenu")
+        s.wait(lambda: s.js("return document.querySelector('#FileMenu').getAttribute('aria-expanded')") == "false")
+        return disabled
+
+    def test_every_golden_code_deals_its_deck(self):
+        s = self.s
+        self.assertGreaterEqual(len(GOLDEN_DECKS), 8)
+        for code, keys in GOLDEN_DECKS:
+            with self.subTest(code=code):
+                result = s.js("return numbarioTesting.app.startCode(arguments[0])", code)
+                self.assertTrue(result["ok"], result)
+                self.assertEqual(self.key_lines(), keys)
+                self.assertEqual(s.js("return numbarioTesting.app.deckCode()"), code)
+                s.wait_state(CardKind=result["kind"], QuestIndex=1, AnswerShown=0)
+
+    def test_code_dialog_starts_a_code_with_its_settings_and_refuses_a_wrong_one(self):
+        s = self.s
+        app = "numbarioTesting.app"
+        self.assertEqual(self.deck_entries_disabled(), [True, True])
+        # With no deck the field is empty; it is a text field for codes.
+        s.open_from_menu("frmDeckCode")
+        self.assertEqual(s.value(CODE_FIELD), "")
+        self.assertEqual(s.js("const f = document.querySelector(arguments[0]); return [f.type, f.autocomplete,"
+                              "f.getAttribute('autocapitalize'), f.spellcheck, f.inputMode]", CODE_FIELD),
+                         ["text", "off", "characters", False, "text"])
+        s.keys("Escape")
+        s.wait(lambda: not s.is_open("frmDeckCode"))
+        # Two addition decks dealt by the dialog, the first then started again by its code, typed loosely.
+        colour = s.js(f"return {app}.color('QuestColor')")
+        setup = "#frmP2Option "
+        s.open_from_menu("frmP2Option")
+        s.type_into(setup + '[data-name="edtQuestNum"]', "7")
+        s.click(setup + '[data-name="rgQuestOp"] input[value="2"]')
+        s.click(setup + '[data-name="BitBtn1"]')
+        s.wait_state(CardKind=3, QuestIndex=1, QuestOp=2)
+        first, first_keys = s.js(f"return {app}.deckCode()"), self.key_lines()
+        self.assertEqual(self.deck_entries_disabled(), [False, False])
+        s.open_from_menu("frmP2Option")
+        s.type_into(setup + '[data-name="edtQuestNum"]', "5")
+        s.click(setup + '[data-name="rgQuestOp"] input[value="0"]')
+        s.click(setup + '[data-name="BitBtn1"]')
+        s.wait_state(CardKind=3, QuestNum=5, QuestOp=0)
+        s.open_from_menu("frmDeckCode")
+        self.assertEqual(s.value(CODE_FIELD), s.js(f"return {app}.deckCode()"))
+        self.assertEqual(s.js("const f = document.activeElement; return [f.dataset.name, f.selectionStart,"
+                              "f.selectionEnd === f.value.length]"), ["edtCode", 0, True], "the code not selected")
+        s.type_into(CODE_FIELD, " " + first.lower().replace("-", " ").replace("0", "o") + " ")
+        s.keys("Enter")
+        s.wait(lambda: not s.is_open("frmDeckCode"))
+        s.wait_state(CardKind=3, QuestNum=7, QuestOp=2, QuestIndex=1, AnswerShown=0)  # Enter not on the card
+        self.assertEqual(self.key_lines(), first_keys)
+        self.assertEqual(s.js(f"return {app}.color('QuestColor')"), colour)
+        s.open_from_menu("frmP2Option")
+        self.assertEqual(s.value(setup + '[data-name="edtQuestNum"]'), "7")
+        self.assertTrue(s.js("return document.querySelector(arguments[0]).checked",
+                             setup + '[data-name="rgQuestOp"] input[value="2"]'))
+        s.keys("Escape")
+        s.wait(lambda: not s.is_open("frmP2Option"))
+        # Esc and Cancel change nothing; OK with the code as it stands starts the deck again.
+        s.keys("Enter", "Enter", "Enter")
+        s.wait_state(QuestIndex=2, AnswerShown=1)
+        for close in (lambda: s.keys("Escape"), lambda: s.click('#frmDeckCode [data-name="BitBtn2"]')):
+            s.open_from_menu("frmDeckCode")
+            close()
+            s.wait(lambda: not s.is_open("frmDeckCode"))
+            s.wait_state(QuestIndex=2, AnswerShown=1)
+        s.open_from_menu("frmDeckCode")
+        s.click('#frmDeckCode [data-name="BitBtn1"]')
+        s.wait_state(QuestIndex=1, AnswerShown=0)
+        self.assertEqual(self.key_lines(), first_keys)
+        # A code that names no deck: the error box says why, the dialog stays open on it, nothing changes.
+        s.keys("Enter")
+        s.wait_state(QuestIndex=1, AnswerShown=1)
+        wrong = first[:-1] + ("0" if first[-1] != "0" else "1")
+        for typed, message in [(wrong, "問題コードが正しくありません。打ちまちがいがないか確かめてください。"),
+                               ("12345", "問題コードは12文字です。")]:
+            with self.subTest(typed=typed):
+                s.open_from_menu("frmDeckCode")
+                s.type_into(CODE_FIELD, typed)
+                s.keys("Enter")
+                s.wait(lambda: s.is_open("errorBox"))
+                self.assertEqual(s.text("#errorText"), message)
+                s.keys("Enter")
+                s.wait(lambda: not s.is_open("errorBox"))
+                self.assertTrue(s.is_open("frmDeckCode"))
+                self.assertEqual(s.js("return document.activeElement.dataset.name"), "edtCode")
+                self.assertEqual(s.value(CODE_FIELD).upper(), typed)  # WebKit's driver may type it lower case
+                s.keys("Escape")
+                s.wait(lambda: not s.is_open("frmDeckCode"))
+                s.wait_state(QuestIndex=1, AnswerShown=1)
+                self.assertEqual(s.js(f"return {app}.deckCode()"), first)
+                self.assertEqual(self.key_lines(), first_keys)
+
+    def test_replay_starts_the_running_deck_again_from_its_first_card(self):
+        s = self.s
+        # Disabled while no deck runs: the entry does nothing and the menu stays open.
+        s.click("#FileMenu")
+        s.click('#menubar [data-action="Replay"]')
+        self.assertEqual(s.js("return document.querySelector('#FileMenu').getAttribute('aria-expanded')"), "true")
+        s.keys("Escape", "Escape")
+        code, _ = GOLDEN_DECKS[2]
+        s.js("numbarioTesting.app.startCode(arguments[0])", code)
+        s.wait_state(QuestIndex=1, AnswerShown=0)
+
+        def walk():
+            said = [s.js("return numbarioTesting.app.speech()")]
+            while s.state()["QuestIndex"] <= s.state()["QuestNum"]:
+                s.keys("Enter")
+                s.wait(lambda: s.js("return numbarioTesting.app.speech()") != said[-1])
+                said.append(s.js("return numbarioTesting.app.speech()"))
+            return said
+
+        first = walk()
+        self.assertEqual(s.state()["QuestIndex"], s.state()["QuestNum"] + 1)  # おわり
+        s.click("#FileMenu")
+        s.click('#menubar [data-action="Replay"]')
+        s.wait_state(QuestIndex=1, AnswerShown=0)
+        self.assertEqual(walk(), first)
+
+    def test_print_lays_out_every_drill_on_a4_with_the_answers_only_in_the_key(self):
+        """Printed to PDF as Chromium prints it: the sheets as the layout counts them, every question
+        in order on the worksheet, every answer in order on the key and none on the worksheet, the code
+        and the date on every page, and only the page's own face."""
+        s = self.s
+        if s.engine != "chromium":
+            self.skipTest("only Chromium prints to PDF under test")
+        today = datetime.date.today()
+        date = f"{today.year}年{today.month}月{today.day}日"
+        squeeze = lambda text: "".join(text.split())
+        kinds = set()
+        for code, _ in GOLDEN_DECKS:
+            with self.subTest(code=code), tempfile.TemporaryDirectory() as folder:
+                kinds.add(s.js("return numbarioTesting.app.startCode(arguments[0]).kind", code))
+                s.js("window.printed = 0; window.print = () => { window.printed += 1; };")
+                s.click("#FileMenu")
+                s.click('#menubar [data-action="Print"]')
+                s.wait(lambda: s.js("return window.printed") == 1)
+                self.assertFalse(s.js("return document.getElementById('printSheets').checkVisibility()"))
+                pdf = pathlib.Path(folder) / "sheet.pdf"
+                pdf.write_bytes(base64.b64decode(s.browser.cdp("Page.printToPDF", {"preferCSSPageSize": True})["data"]))
+                pages = subprocess.run(["pdftotext", "-raw", str(pdf), "-"], capture_output=True, text=True,
+                                       check=True).stdout.split("\f")[:-1]
+                fonts = subprocess.run(["pdffonts", str(pdf)], capture_output=True, text=True, check=True).stdout
+                lines = s.js("return numbarioTesting.sheetLines()")
+                self.assertEqual(len(pages), s.js("return numbarioTesting.sheetPages()"))
+                for page in pages:
+                    self.assertIn(code, page)
+                    self.assertIn(date, squeeze(page))
+                sheet, key = squeeze("".join(pages[:len(pages) // 2])), squeeze("".join(pages[len(pages) // 2:]))
+                for part, field in ((sheet, "ask"), (key, "key")):
+                    at = 0
+                    for line in lines:
+                        found = part.find(squeeze(line[field]), at)
+                        self.assertGreaterEqual(found, 0, f"{line[field]} ({field}) not in order")
+                        at = found + len(squeeze(line[field]))
+                for line in lines:
+                    if not line["key"].isdigit():
+                        self.assertNotIn(squeeze(line["key"]), sheet, "an answer on the worksheet")
+                # Chromium writes a synthesized bold as unnamed Type 3 glyphs of the same face.
+                faces = {row.split()[0] for row in fonts.splitlines()[2:]} - {"[none]"}
+                self.assertTrue(faces and all("+NumbarioGothic" in f for f in faces), fonts)
+        self.assertEqual(kinds, set(range(1, 9)), "a deck of each drill")
 
 if __name__ == "__main__":
     if len(sys.argv) < 3 or sys.argv[1] not in ("chromium", "webkit", "firefox"):

@@ -1,7 +1,8 @@
 // The dialogs over the card: each built from its description when it first opens, shown modally, a
 // close box that cancels, Tab going round the stops the description lists, and the setup dialogs'
-// colours, choices, OK and Cancel bound to the WebApp. In this file `d` is a dialog element, `c` a
-// control's description, `e` an event, and an entry what buildForm gave for a form.
+// colours, choices, OK and Cancel, and the code dialog's OK and Cancel, bound to the WebApp. In this
+// file `d` is a dialog element, `c` a control's description, `e` an event, and an entry what
+// buildForm gave for a form.
 
 // Dialogs keep their desktop size; on a small screen they are shrunk to fit.
 function fitDialog(d) {
@@ -268,6 +269,54 @@ function dialogBox(app, description, build, card) {
     controller.activate = () => {
       for (const c of colourButtons) named(c.swatch).style.background = app.color(c.colorSlot);
     };
+    // Sets the controls to the choices of a deck dealt elsewhere (a code), in the shape settings() reads.
+    controller.showChoices = (s) => {
+      if (countField) countField.value = s.count;
+      if (questOp) {
+        questOp.querySelector(`input[value="${s.questOp}"]`).checked = true;
+        if (countLabel) named(countLabel.name).textContent = app.countLabel(form.kind, s.questOp);
+      }
+      if (randomOrder) randomOrder.querySelector(`input[value="${s.randomOrder}"]`).checked = true;
+      for (const { row, box } of rows) box.checked = s.rows[row];
+      if (with0) with0.checked = s.with0;
+      if (with10) with10.checked = s.with10;
+    };
+    return controller;
+  }
+
+  // The deck code dialog: opens on the running deck's code, selected. OK starts the deck a code names,
+  // and the drill's setup dialog shows its choices from then on; a code that names none is refused in
+  // the error box and the dialog stays open on it.
+  function bindCodeDialog(entry) {
+    const { form, dialog: d } = entry;
+    const field = d.querySelector(`[data-name="${form.controls.find((c) => c.role === 'Code').name}"]`);
+    let busy = false;
+    const focusField = () => {
+      field.focus();
+      field.select();
+    };
+    async function ok() {
+      if (busy) return;
+      const result = app.startCode(field.value);
+      if (!result.ok) {
+        busy = true;
+        await showError(result.message);
+        busy = false;
+        focusField();
+        return;
+      }
+      close(d);
+      const setup = description.forms.find((f) => f.kind === result.kind);
+      if (setup) controllers.get(dialogNamed(setup.name)).showChoices(result.settings);
+    }
+    function cancel() {
+      if (busy) return;
+      close(d);
+      app.cancel();
+    }
+    const controller = bindDialog(entry, ok, cancel, () => busy);
+    controller.activate = () => { field.value = app.deckCode(); };
+    controller.focus = focusField;
     return controller;
   }
 
@@ -279,6 +328,8 @@ function dialogBox(app, description, build, card) {
       let controller;
       if (entry.form.kind > 0) {
         controller = bindSetupDialog(entry);
+      } else if (entry.form.controls.some((c) => c.role === 'Code')) {
+        controller = bindCodeDialog(entry);
       } else {
         const done = () => close(entry.dialog);
         controller = bindDialog(entry, done, done, () => false);

@@ -87,6 +87,17 @@ function formControl(c, parts) {
       el.spellcheck = false;
       return el;
     }
+    case 'TextEdit': {
+      const el = newElement('input', 'text');
+      el.type = 'text';
+      el.value = c.text;
+      el.maxLength = c.maxLength;
+      el.setAttribute('autocapitalize', 'characters');
+      el.autocomplete = 'off';
+      el.spellcheck = false;
+      el.inputMode = 'text';
+      return el;
+    }
     case 'CheckBox': {
       const el = newElement('label', 'check');
       const box = newElement('input');
@@ -127,10 +138,10 @@ function dialogFrame(form) {
   return { dialog, client };
 }
 
-// A count field is named by the label just before it.
+// A text field is named by the label just before it.
 function labelCountFields(form, controls) {
   for (const c of form.controls) {
-    if (c.kind === 'CountEdit') {
+    if (c.kind === 'CountEdit' || c.kind === 'TextEdit') {
       const before = form.controls[form.controls.indexOf(c) - 1];
       if (before && before.kind === 'Label') controls.get(c.name).setAttribute('aria-label', before.text);
     }

@@ -57,7 +57,10 @@ async function startModule() {
   };
   const parts = document.getElementById('formParts');
   const dialogs = dialogBox(app, description, (form) => buildForm(form, M.arrangeItems, parts), card);
-  const menu = menuBar(document.getElementById('menubar'), description.menu, dialogs.open, card.focus);
+  const printer = worksheetPrinter(app, document.getElementById('printSheets'));
+  const actions = { Replay: () => app.replay(), Print: printer.print };
+  const menu = menuBar(document.getElementById('menubar'), description.menu, dialogs.open, card.focus, actions,
+    () => app.hasDeck());
 
   document.addEventListener('keydown', (e) => {
     // A dialog's keys are its own, also the one that has just closed it.
@@ -80,8 +83,10 @@ async function startModule() {
   // The page's test hooks, all here: the module, the WebApp and each part of the page, and what the
   // module gives only the tests.
   window.numbarioTesting = {
-    M, app, description, card, fullScreen, dialogs, menu,
+    M, app, description, card, fullScreen, dialogs, menu, printer,
     state: () => M.WebAppTesting.state(app),
+    sheetLines: () => M.WebAppTesting.sheetLines(app),
+    sheetPages: () => M.WebAppTesting.sheetPages(app),
     fitHeight: (text, width) => M.WebAppTesting.fitHeight(text, width),
     heapInUse: () => M.WebAppTesting.heapInUse(),
   };

@@ -3,8 +3,9 @@
 // In this file `entry` is a menu entry's description and `e` an event.
 
 // The menus as the description lists them, built into the menu bar. Ending the program is the
-// browser's, so that entry and the separators are left out.
-function buildMenus(menubar, entries) {
+// browser's, so that entry and the separators are left out; an entry of another action is built when
+// `actions` has a function for it.
+function buildMenus(menubar, entries, actions) {
   function caption(button, entry) {
     if (entry.accessAt < 0) {
       button.textContent = entry.caption;
@@ -38,9 +39,11 @@ function buildMenus(menubar, entries) {
     popup.hidden = true;
     for (const child of entries.filter((other) => other.parent === entry.name)) {
       if (child.action === 'Submenu') popup.append(submenu(child, 'item parent', 'popup sub'));
-      else if (child.action === 'OpenForm') {
+      else if (child.action === 'OpenForm' || child.action in actions) {
         const item = entryButton(child, 'item');
-        item.dataset.dialog = child.form;
+        if (child.action === 'OpenForm') item.dataset.dialog = child.form;
+        else item.dataset.action = child.action;
+        if (child.needsDeck) item.dataset.needsDeck = '';
         popup.append(item);
       }
     }
@@ -50,9 +53,18 @@ function buildMenus(menubar, entries) {
   for (const entry of entries.filter((other) => other.parent === '')) menubar.append(submenu(entry, 'top', 'popup'));
 }
 
+// The entries that need a running deck are disabled while none runs: still in the menu and reached by
+// the arrows, but doing nothing. Marked as the menu bar is built and as their menu opens.
+function markDisabled(within, deckRuns) {
+  for (const item of within.querySelectorAll('[data-needs-deck]')) {
+    if (deckRuns()) item.removeAttribute('aria-disabled');
+    else item.setAttribute('aria-disabled', 'true');
+  }
+}
+
 // What is open in the menu bar, and the ways to open and close it. `openTop` is the open menu's
 // button; `hoverOpened` a menu that the mouse opened by passing over it, where a click keeps it open.
-function menuState(menubar, focusCard) {
+function menuState(menubar, focusCard, deckRuns) {
   const menus = {
     tops: [...menubar.querySelectorAll('.top')],
     openTop: null,
@@ -75,12 +87,14 @@ function menuState(menubar, focusCard) {
     openMenu(top, focusFirst) {
       menus.closeMenus();
       top.setAttribute('aria-expanded', 'true');
+      markDisabled(menus.popupOf(top), deckRuns);
       menus.popupOf(top).hidden = false;
       menus.openTop = top;
       (focusFirst ? menus.itemsOf(menus.popupOf(top))[0] : top).focus();
     },
     openSub(parent, focusFirst) {
       parent.setAttribute('aria-expanded', 'true');
+      markDisabled(menus.popupOf(parent), deckRuns);
       menus.popupOf(parent).hidden = false;
       if (focusFirst) menus.itemsOf(menus.popupOf(parent))[0].focus();
     },
@@ -94,7 +108,7 @@ function menuState(menubar, focusCard) {
 }
 
 // Clicks, taps and the mouse passing over the menus.
-function bindMenuPointer(menubar, menus, openDialog) {
+function bindMenuPointer(menubar, menus, openDialog, actions) {
   for (const top of menus.tops) {
     top.addEventListener('click', (e) => {
       if (menus.openTop === top && menus.hoverOpened !== top) menus.leaveMenus();
@@ -118,6 +132,13 @@ function bindMenuPointer(menubar, menus, openDialog) {
     item.addEventListener('click', () => {
       menus.closeMenus();
       openDialog(item.dataset.dialog);
+    });
+  }
+  for (const item of menubar.querySelectorAll('[data-action]')) {
+    item.addEventListener('click', () => {
+      if (item.getAttribute('aria-disabled') === 'true') return;
+      menus.leaveMenus();
+      actions[item.dataset.action]();
     });
   }
   // A press outside an open menu only closes it.
@@ -193,10 +214,13 @@ function menuKey(menus, e) {
 
 // The menu bar built from its entries and bound: key(e) for keys while the focus is in it,
 // accessKey(e) for Alt and an access key from anywhere outside it (true when it opened a menu).
-function menuBar(menubar, entries, openDialog, focusCard) {
-  buildMenus(menubar, entries);
-  const menus = menuState(menubar, focusCard);
-  bindMenuPointer(menubar, menus, openDialog);
+// `actions` runs the entries that open no dialog, by their action's name (Replay, Print);
+// `deckRuns()` says whether a deck runs.
+function menuBar(menubar, entries, openDialog, focusCard, actions, deckRuns) {
+  buildMenus(menubar, entries, actions);
+  markDisabled(menubar, deckRuns);
+  const menus = menuState(menubar, focusCard, deckRuns);
+  bindMenuPointer(menubar, menus, openDialog, actions);
   function accessKey(e) {
     const top = menus.accessKeyTop(e);
     if (!top) return false;
