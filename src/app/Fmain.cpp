@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QWindow>
 #include <map>
 #include <string_view>

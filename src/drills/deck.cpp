@@ -114,6 +114,30 @@ int SymbolOf(long cp) {
   return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
+// A deck's generator whose seed is drawn from the program's at its first draw, or when asked for,
+// so that an OK that fails (a count that is no integer) draws nothing.
+class LazyDeckRandom final : public RandomSource {
+ public:
+  explicit LazyDeckRandom(RandomSource& program) : program_(program) {}
+  std::int32_t Random(std::int32_t n) override { return engine().Random(n); }
+  std::uint32_t seed() {
+    engine();
+    return *seed_;
+  }
+
+ private:
+  SeededRandom& engine() {
+    if (!seed_) {
+      seed_ = NewDeckSeed(program_);
+      engine_.emplace(*seed_);
+    }
+    return *engine_;
+  }
+  RandomSource& program_;
+  std::optional<std::uint32_t> seed_;
+  std::optional<SeededRandom> engine_;
+};
+
 }  // namespace
 
 DialogChoices ChoicesOf(const DeckSpec& deck) {
@@ -133,15 +157,14 @@ DialogOutcome DealDeck(DrillState& s, const DeckSpec& deck) {
 }
 
 NewDeck DealNewDeck(DrillState& s, RandomSource& rnd, std::int32_t kind, const DialogChoices& choices) {
-  const std::uint32_t seed = NewDeckSeed(rnd);
-  SeededRandom deckRandom(seed);
+  LazyDeckRandom deckRandom(rnd);
   NewDeck out{DialogOk(s, deckRandom, kind, choices), std::nullopt};
   const DrillRow* drill = DrillOf(kind);
   if (out.outcome.error || !drill) return out;
   const DeckFields& f = drill->fields;
   DeckSpec d;
   d.kind = kind;
-  d.seed = seed;
+  d.seed = deckRandom.seed();
   if (f.pattern) {
     const auto items = static_cast<int>(drill->patternCaptions().size());
     if (choices.pattern < 0 || choices.pattern >= items) return out;

@@ -64,18 +64,19 @@ class NumberDialogsTest : public QObject {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QList<int>>("deck");
     QTest::addColumn<QList<int>>("draws");
+    // The script is the deck's seed, drawn from the program's generator in two halves; the deck
+    // then deals from its own generator, so a shuffled deck is the one its seed names.
+    const QList<int> seedDraws{65536, 65536};
     QTest::newRow("numbers 6 to 10 ascending")
-        << "numbers" << 1 << 0 << QList<int>{} << 1 << Range(6, 10) << QList<int>{};
+        << "numbers" << 1 << 0 << QList<int>{0, 7} << 1 << Range(6, 10) << seedDraws;
     QTest::newRow("numbers 1 to 10 ascending")
-        << "numbers" << 2 << 0 << QList<int>{} << 1 << Range(1, 10) << QList<int>{};
-    // r = 5, 1, 1, 2, 5 on 1..5.
-    QTest::newRow("numbers 1 to 5 shuffled") << "numbers" << 0 << 1 << QList<int>{4, 0, 0, 1, 4} << 1
-                                             << QList<int>{3, 4, 2, 5, 1} << QList<int>{5, 5, 5, 5, 5};
+        << "numbers" << 2 << 0 << QList<int>{0, 7} << 1 << Range(1, 10) << seedDraws;
+    QTest::newRow("numbers 1 to 5 shuffled") << "numbers" << 0 << 1 << QList<int>{0, 7} << 1
+                                             << QList<int>{4, 5, 1, 3, 2} << seedDraws;
     QTest::newRow("what 10 decomposed ascending")
-        << "what" << 11 << 0 << QList<int>{} << 2 << Range(36, 44) << QList<int>{};
-    // Six rows of 7, every r = 1: each swap moves the row at the front one place back.
-    QTest::newRow("what 7 composed shuffled") << "what" << 2 << 1 << QList<int>{0, 0, 0, 0, 0, 0} << 2
-                                              << QList<int>{20, 15, 16, 17, 18, 19} << QList<int>{6, 6, 6, 6, 6, 6};
+        << "what" << 11 << 0 << QList<int>{0, 7} << 2 << Range(36, 44) << seedDraws;
+    QTest::newRow("what 7 composed shuffled") << "what" << 2 << 1 << QList<int>{1, 2} << 2
+                                              << QList<int>{16, 17, 18, 15, 20, 19} << seedDraws;
   }
 
   void okBuildsTheDeckAndStartsAtCardOne() {

@@ -64,18 +64,6 @@ void RecordWarnings(QtMsgType type, const QMessageLogContext& context, const QSt
   if (g_previousHandler) g_previousHandler(type, context, message);
 }
 
-class SeededRandom final : public RandomSource {
- public:
-  explicit SeededRandom(unsigned seed) : engine_(seed) {}
-  std::int32_t Random(std::int32_t n) override {
-    if (n <= 0) return 0;
-    return std::uniform_int_distribution<std::int32_t>(0, n - 1)(engine_);
-  }
-
- private:
-  std::mt19937 engine_;
-};
-
 // Count texts: integers first, then texts that are none.
 const char* const kCounts[] = {"10", "1", "40", "41", "999", "0", "-5", " 7", "+7", "3", "12", "25",
                                "abc", "", "7 ", "$1F", "１２"};

@@ -111,7 +111,7 @@ class TableDialogsTest : public QObject {
     QCOMPARE(rig.state.AnswerShown, 0);
     QCOMPARE(rig.state.CardKind, kind);
     QCOMPARE(rig.window.paints, 2);
-    QVERIFY(rig.random.calls.empty());
+    QCOMPARE(rig.random.calls.size(), std::size_t{4});  // a seed for each OK, and no other draw
     // The table dialogs have no pattern list and leave both choices of the other dialogs alone.
     QCOMPARE(rig.state.QuestOp, 4);
     QCOMPARE(rig.state.RandomOrder, 1);
@@ -136,14 +136,14 @@ class TableDialogsTest : public QObject {
     QTest::newRow("every division row, both ranges")
         << int(kDivideKind) << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << true << true << false << 110
         << QStringLiteral("0÷1") << QStringLiteral("  0  ");
-    // Scripted draws r = 9, 1, 1, then each later position with itself: card 3 of the table comes first.
+    // The deck that the scripted seed 8 x 65536 names.
     QTest::newRow("shuffled row 4") << int(kTimesKind) << QList<int>{4} << false << false << true << 9
-                                    << QStringLiteral("4×3") << QStringLiteral("  12  ");
+                                    << QStringLiteral("4×2") << QStringLiteral("  8  ");
     QTest::newRow("shuffled division row 4") << int(kDivideKind) << QList<int>{4} << false << false << true << 9
-                                             << QStringLiteral("12÷4") << QStringLiteral("  3  ");
+                                             << QStringLiteral("8÷4") << QStringLiteral("  2  ");
     QTest::newRow("no row: end card at once") << int(kTimesKind) << QList<int>{} << true << true << false << 0
                                               << end << end;
-    QTest::newRow("no row, shuffled: end card, no draws")
+    QTest::newRow("no row, shuffled: end card")
         << int(kDivideKind) << QList<int>{} << false << false << true << 0 << end << end;
   }
 
@@ -172,8 +172,9 @@ class TableDialogsTest : public QObject {
     QCOMPARE(rig.state.QuestIndex, 1);
     QCOMPARE(rig.state.AnswerShown, 0);
     QCOMPARE(rig.window.paints, 1);
-    // "あり" draws once per card from all positions; "なし" and an empty deck draw nothing.
-    QCOMPARE(rig.random.calls, std::vector<std::int32_t>(shuffled ? questNum : 0, questNum));
+    // Every OK draws the deck's seed from the program's generator, in two halves; the shuffle then
+    // draws from the deck's own generator.
+    QCOMPARE(rig.random.calls, (std::vector<std::int32_t>{65536, 65536}));
 
     const auto [q, qColor] = DrawnText(rig.state);
     QCOMPARE(q, question);
