@@ -53,13 +53,16 @@ std::vector<std::string> PatternItems(const std::array<DrawPattern, N>& patterns
   return CaptionsOf(patterns, [](const DrawPattern& p) { return p.caption; });
 }
 
-// 1から10までの数
-std::optional<int> DealNumbers(DrillState& s, RandomSource& rnd, const DialogChoices& c) {
+// The number-sense drills: a pattern and an order, the deck in QuestOrder.
+template <void (*Make)(DrillState&, RandomSource&, int, bool)>
+std::optional<int> DealListed(DrillState& s, RandomSource& rnd, const DialogChoices& c) {
   s.QuestOp = c.pattern;
   s.RandomOrder = c.randomOrder;
-  MakeQuestNum(s, rnd, s.QuestOp, s.RandomOrder == 1);
+  Make(s, rnd, s.QuestOp, s.RandomOrder == 1);
   return std::nullopt;
 }
+
+// 1から10までの数
 std::vector<std::string> NumberCaptions() { return CaptionsOf(kNumberRanges, [](const NumberRange& r) { return r.caption; }); }
 std::optional<CardTexts> NumberTexts(const DrillState& s, std::int32_t index) {
   const std::optional<std::int32_t> n = OrderCard(s, index);
@@ -68,12 +71,6 @@ std::optional<CardTexts> NumberTexts(const DrillState& s, std::int32_t index) {
 }
 
 // いくつといくつ
-std::optional<int> DealWhat(DrillState& s, RandomSource& rnd, const DialogChoices& c) {
-  s.QuestOp = c.pattern;
-  s.RandomOrder = c.randomOrder;
-  MakeQuestWhat(s, rnd, s.QuestOp, s.RandomOrder == 1);
-  return std::nullopt;
-}
 std::vector<std::string> WhatCaptions() { return CaptionsOf(kWhatPatterns, [](const WhatPattern& p) { return p.caption; }); }
 std::optional<CardTexts> WhatTexts(const DrillState& s, std::int32_t index) {
   const std::optional<std::int32_t> row = OrderCard(s, index);
@@ -128,9 +125,9 @@ constexpr DeckFields kCountedFields{.pattern = true, .count = true};
 constexpr DeckFields kListedFields{.pattern = true, .order = true};
 
 const DrillRow kDrills[] = {
-    {kNumbersKind, "N1101", "1から10までの数", kListedFields, nullptr, DealNumbers, NumberCaptions,
+    {kNumbersKind, "N1101", "1から10までの数", kListedFields, nullptr, DealListed<MakeQuestNum>, NumberCaptions,
      nullptr, NumberTexts, CardPicture::Dots, kDotsQuestion, &DrillState::BColor, "□"},
-    {kWhatKind, "N3", "いくつといくつ", kListedFields, nullptr, DealWhat, WhatCaptions, nullptr,
+    {kWhatKind, "N3", "いくつといくつ", kListedFields, nullptr, DealListed<MakeQuestWhat>, WhatCaptions, nullptr,
      WhatTexts, CardPicture::None, nullptr, &DrillState::BColor, "□"},
     {kAddKind, "N21", "2つの数のたし算", kCountedFields, CalcCount, DealCalc<MakeQuest2P>, AddCaptions, CalcCountLabel,
      ListTexts<Texts2P>, CardPicture::None, nullptr, &DrillState::BColor, "=□"},
