@@ -1,4 +1,4 @@
-// What each card says: the drawn texts of the text cards, and the question of the picture cards.
+// What each card says: the drawn texts of the text cards in words, and the question of the picture cards.
 #include "drills/card_speech.h"
 
 #include <array>
@@ -15,15 +15,20 @@ namespace numbario {
 
 namespace {
 
+// The operators as a teacher reads them aloud.
+constexpr SaidAs kOperatorWords[] = {{"+", " たす "}, {"-", " ひく "}, {"\u00D7", " かける "}, {"\u00F7", " わる "}};
+// "3と5で" is said "3と 5で いくつ", "8は3と□" "8は 3と いくつ". Earlier rows win where both match.
+constexpr SaidAs kWhatWords[] = {{"は", "は "}, {"と\u25A1", "と いくつ"}, {"と", "と "}, {"で", "で いくつ"}};
+
 constexpr std::array<QuestionSpeech, 8> kQuestionSpeech{{
-    {kNumbersKind, kDotsQuestion},
-    {kWhatKind, nullptr},
-    {kAddKind, nullptr},
-    {kSubKind, nullptr},
-    {kThreeKind, nullptr},
-    {kClockKind, kClockQuestion},
-    {kTimesKind, nullptr},
-    {kDivideKind, nullptr},
+    {kNumbersKind, kDotsQuestion, {}},
+    {kWhatKind, nullptr, kWhatWords},
+    {kAddKind, nullptr, kOperatorWords},
+    {kSubKind, nullptr, kOperatorWords},
+    {kThreeKind, nullptr, kOperatorWords},
+    {kClockKind, kClockQuestion, {}},
+    {kTimesKind, nullptr, kOperatorWords},
+    {kDivideKind, nullptr, kOperatorWords},
 }};
 
 // The end card's words, as drawn.
@@ -56,6 +61,28 @@ std::string WithoutBlanks(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The text with each sign of `words` replaced by what it is said as.
+std::string SaidInWords(const std::string& text, std::span<const SaidAs> words) {
+  std::string out;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const SaidAs* match = nullptr;
+    for (const SaidAs& w : words) {
+      if (text.compare(at, std::char_traits<char>::length(w.drawn), w.drawn) == 0) {
+        match = &w;
+        break;
+      }
+    }
+    if (match) {
+      out += match->said;
+      at += std::char_traits<char>::length(match->drawn);
+    } else {
+      out += text[at++];
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string CardSpeech(const DrillState& s) {
@@ -68,7 +95,7 @@ std::string CardSpeech(const DrillState& s) {
   if (s.AnswerShown == 1) return WithoutBlanks(texts.answer);
   if (s.AnswerShown != 0) return {};
   for (const QuestionSpeech& rule : kQuestionSpeech) {
-    if (rule.kind == s.CardKind) return rule.phrase ? rule.phrase : WithoutBlanks(texts.question);
+    if (rule.kind == s.CardKind) return rule.phrase ? rule.phrase : SaidInWords(WithoutBlanks(texts.question), rule.words);
   }
   return {};
 }

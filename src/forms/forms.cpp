@@ -47,7 +47,7 @@ constexpr ControlDesc Swatch(sv name, Box box, TColor design) {
 }
 
 constexpr ControlDesc Note(Box box, sv text) {
-  return {.kind = ControlKind::Note, .name = "Label1", .box = box, .caption = text};
+  return {.kind = ControlKind::Note, .name = "Label1", .box = box, .caption = text, .describesForm = true};
 }
 
 constexpr ControlDesc Ok(Box box) { return {.kind = ControlKind::OkButton, .name = "BitBtn1", .box = box, .caption = "OK"}; }
@@ -64,7 +64,8 @@ constexpr ControlDesc RowBox(sv name, int row, Box box, sv caption) {
 // The count field with its label before it and the count label after it, both in the 17-pixel font.
 constexpr std::array<ControlDesc, 3> CountField(Box label, Box edit, Box after) {
   return {{
-      {.kind = ControlKind::Label, .name = "Label2", .box = label, .caption = "出題数", .fontHeight = 17},
+      {.kind = ControlKind::Label, .name = "Label2", .box = label, .caption = "出題数", .fontHeight = 17,
+       .labelFor = "edtQuestNum"},
       {.kind = ControlKind::CountEdit, .name = "edtQuestNum", .box = edit, .caption = "10", .maxLength = 3,
        .role = ChoiceRole::Count},
       {.kind = ControlKind::Label, .name = "lbQuestNum", .box = after, .source = TextSource::CountLabel,

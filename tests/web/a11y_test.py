@@ -76,11 +76,17 @@ class A11yTest(unittest.TestCase):
     def test_the_live_region_follows_a_short_deck(self):
         s = self.s
         self.assertEqual(s.js(WORDS)[0], "", "no words before a drill")
+        # Each write of the words, and whether a modal dialog was open then: a browser may never pass
+        # on what changes behind one.
+        s.js("window.written = []; new MutationObserver(() => written.push([document.getElementById('cardWords')"
+             ".textContent, !!document.querySelector('dialog[open]')])).observe(document.getElementById('cardWords'),"
+             " {childList: true, characterData: true, subtree: true});")
         self.deal("frmP2Option", "2")
-        sum_of = lambda q: str(sum(int(n) for n in q.split("+")))
-        first = self.heard(like=r"\d+\+\d+", when="a new deck:")
+        sum_of = lambda q: str(sum(int(n) for n in q.split(" たす ")))
+        first = self.heard(like=r"\d+ たす \d+", when="a new deck:")
+        self.assertEqual(s.js("return written"), [[first, False]], "the first card's words, once, after OK closed the dialog")
         self.step("Enter", says=sum_of(first))
-        second = self.step("Enter", like=r"\d+\+\d+")
+        second = self.step("Enter", like=r"\d+ たす \d+")
         self.step("Escape", says=sum_of(first))
         # A click and a right click step as Enter and Esc do.
         left, top, width, height = s.card_box()
@@ -93,7 +99,7 @@ class A11yTest(unittest.TestCase):
         self.step("Escape", says=sum_of(second))
         # A new deck is read from its first card.
         self.deal("frmM2Option", "1")
-        self.heard(like=r"\d+-\d+", when="another deck:")
+        self.heard(like=r"\d+ ひく \d+", when="another deck:")
 
     def test_a_picture_question_never_says_its_answer(self):
         for dialog, question, answer in [("frmNumOption", "まるは いくつ？", r"([1-9]|10)"),
@@ -109,7 +115,7 @@ class A11yTest(unittest.TestCase):
         if s.engine != "chromium":
             self.skipTest("the accessibility tree is read through Chromium's DevTools protocol")
         self.deal("frmP2Option", "3")
-        words = self.heard(like=r"\d+\+\d+")
+        words = self.heard(like=r"\d+ たす \d+")
         nodes = s.browser.cdp("Accessibility.getFullAXTree")["nodes"]
         by_id = {n["nodeId"]: n for n in nodes}
         prop = lambda n, name: next((p["value"].get("value") for p in n.get("properties", []) if p["name"] == name), None)
@@ -170,7 +176,7 @@ class A11yTest(unittest.TestCase):
         s.click("#errorBox button")
         s.wait(lambda: not s.is_open("errorBox") and not s.is_open("frmP2Option"))
         self.deal("frmP2Option", "3")
-        self.heard(like=r"\d+\+\d+")
+        self.heard(like=r"\d+ たす \d+")
         audit("a card")
 
 

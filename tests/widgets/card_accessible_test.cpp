@@ -64,8 +64,8 @@ class CardAccessibleTest : public QObject {
     StartRun(s, kAddKind);
     heard.clear();
     form.PaintBox1Paint();
-    QCOMPARE(card->text(QAccessible::Name), QStringLiteral("8+5"));
-    QCOMPARE(Names(form.PaintBox1, QAccessible::NameChanged), QStringList{QStringLiteral("8+5")});
+    QCOMPARE(card->text(QAccessible::Name), QStringLiteral("8 たす 5"));
+    QCOMPARE(Names(form.PaintBox1, QAccessible::NameChanged), QStringList{QStringLiteral("8 たす 5")});
 
     struct Step {
       const char* name;
@@ -74,9 +74,9 @@ class CardAccessibleTest : public QObject {
     };
     const Step steps[] = {
         {"Enter shows the answer", Qt::Key_Return, "13"},
-        {"Enter again the next question", Qt::Key_Return, "3+4"},
+        {"Enter again the next question", Qt::Key_Return, "3 たす 4"},
         {"Esc steps back to the answer", Qt::Key_Escape, "13"},
-        {"Enter to the next question", Qt::Key_Return, "3+4"},
+        {"Enter to the next question", Qt::Key_Return, "3 たす 4"},
         {"its answer", Qt::Key_Return, "7"},
         {"the end card", Qt::Key_Return, "おわり"},
         {"past the end stays on it", Qt::Key_Return, "おわり"},
