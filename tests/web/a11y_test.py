@@ -23,6 +23,20 @@ return [r.textContent, r.getAttribute('aria-live'), r.getAttribute('aria-atomic'
         document.activeElement ? document.activeElement.id : null];
 """
 
+# Records in `seen`, in their order, each dialog opened or closed and each write of the card's words.
+WATCH_WORDS = """
+const words = document.getElementById('cardWords');
+window.seen = [];
+const watch = new MutationObserver((records) => {
+  for (const r of records) {
+    if (r.type === 'attributes') seen.push([r.oldValue === null ? 'opened' : 'closed', r.target.id]);
+    else if (r.type === 'childList' && words.contains(r.target)) seen.push(['words', r.target.textContent]);
+  }
+});
+watch.observe(document.body, {attributes: true, attributeFilter: ['open'], attributeOldValue: true, subtree: true});
+watch.observe(words, {childList: true, characterData: true, subtree: true});
+"""
+
 # axe-core's violations of the given tags on the page as it is now, as [rule, impact, [targets]].
 RUN_AXE = """
 const done = arguments[arguments.length - 1];
@@ -76,15 +90,14 @@ class A11yTest(unittest.TestCase):
     def test_the_live_region_follows_a_short_deck(self):
         s = self.s
         self.assertEqual(s.js(WORDS)[0], "", "no words before a drill")
-        # Each write of the words, and whether a modal dialog was open then: a browser may never pass
-        # on what changes behind one.
-        s.js("window.written = []; new MutationObserver(() => written.push([document.getElementById('cardWords')"
-             ".textContent, !!document.querySelector('dialog[open]')])).observe(document.getElementById('cardWords'),"
-             " {childList: true, characterData: true, subtree: true});")
+        # The dialogs opening and closing and the words written, in their order: a browser may never
+        # pass on what changes behind a modal dialog.
+        s.js(WATCH_WORDS)
         self.deal("frmP2Option", "2")
         sum_of = lambda q: str(sum(int(n) for n in q.split(" たす ")))
         first = self.heard(like=r"\d+ たす \d+", when="a new deck:")
-        self.assertEqual(s.js("return written"), [[first, False]], "the first card's words, once, after OK closed the dialog")
+        self.assertEqual(s.js("return seen"), [["opened", "frmP2Option"], ["closed", "frmP2Option"], ["words", first]],
+                         "the first card's words, once, after OK closed the dialog")
         self.step("Enter", says=sum_of(first))
         second = self.step("Enter", like=r"\d+ たす \d+")
         self.step("Escape", says=sum_of(first))
