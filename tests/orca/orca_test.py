@@ -35,22 +35,26 @@ def main(program):
             sys.exit(f"the first card was not spoken: {said}")
         first = cards[-1]
         total = lambda q: str(int(q[0]) + int(q[1]))
-        d.hear("Return", until=" 画像")  # the first answer, checked below once the second card is known
-        said = d.hear("Return", until=" たす ")
-        match = next((m for m in map(ADDITION.fullmatch, said) if m), None)
-        if not match:
-            sys.exit(f"the second card was not spoken: {said}")
-        second = match.groups()
-        print(f"{'Return':7} {said}")
-        steps = [("Escape", f"{total(first)} 画像"), ("Return", f"{second[0]} たす {second[1]} 画像"),
-                 ("Return", f"{total(second)} 画像"), ("Return", "おわり 画像"), ("Escape", f"{total(second)} 画像")]
-        for key, want in steps:
+
+        def check(key, want):
             said = d.hear(key, until=want)
             cards_said = [s.rstrip(".") for s in said if s.rstrip(".").endswith("画像")]
             ok = cards_said == [want]
             print(f"{key:7} {'ok ' if ok else 'BAD'} {said}")
             if not ok:
                 failures.append(f"{key}: wanted {want!r} once, Orca said {said}")
+
+        check("Return", f"{total(first)} 画像")
+        said = d.hear("Return", until=" たす ")
+        print(f"{'Return':7} {said}")
+        match = next((m for m in map(ADDITION.fullmatch, said) if m), None)
+        if not match:
+            sys.exit(f"the second card was not spoken: {said}")
+        second = match.groups()
+        for key, want in [("Escape", f"{total(first)} 画像"), ("Return", f"{second[0]} たす {second[1]} 画像"),
+                          ("Return", f"{total(second)} 画像"), ("Return", "おわり 画像"),
+                          ("Escape", f"{total(second)} 画像")]:
+            check(key, want)
     finally:
         d.close()
     if failures:
