@@ -123,6 +123,22 @@ class A11yTest(unittest.TestCase):
                 self.step("Enter", like=answer)
                 self.step("Enter", says=question)
 
+    def test_the_count_field_is_named_by_its_label_and_the_note_describes_the_dialog(self):
+        s = self.s
+        read = """
+const d = document.getElementById(arguments[0]);
+const field = d.querySelector('[data-name="edtQuestNum"]');
+const text = (id) => id && document.getElementById(id) ? document.getElementById(id).textContent : null;
+return [text(field.getAttribute('aria-labelledby')), text(d.getAttribute('aria-describedby'))];
+"""
+        note = "問題数の上限は、問題の中身によって変わります。出題数は最大40問となっています。"
+        for dialog in ("frmP2Option", "frmClockOption"):
+            with self.subTest(dialog=dialog):
+                s.open_from_menu(dialog)
+                self.assertEqual(s.js(read, dialog), ["出題数", note])
+                s.keys("Escape")
+                s.wait(lambda: not s.is_open(dialog), message=f"{dialog} did not close on Esc")
+
     def test_the_accessibility_tree_holds_the_card_words_in_a_live_region(self):
         s = self.s
         if s.engine != "chromium":
