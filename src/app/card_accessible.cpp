@@ -2,6 +2,7 @@
 #include "app/card_accessible.h"
 
 #include <QAccessible>
+#include <QPointer>
 
 #include "app/Fmain.h"
 
@@ -22,6 +23,43 @@ void Send(QAccessibleEvent* event) {
   }
 }
 
+bool HasKeys(const QWidget* box) {
+  const QWidget* top = box->window();
+  return top->isActiveWindow() && top->hasFocus();
+}
+
+// A face of the card: an image named by what the card says, in the card surface's place.
+class CardFaceAccessible : public QAccessibleInterface {
+ public:
+  explicit CardFaceAccessible(TPaintBox* box) : box_(box) {}
+  bool isValid() const override { return !box_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return box_->window()->windowHandle(); }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(box_.data()); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  // The face the focus has left says nothing: a screen reader takes two objects with the same role,
+  // name and place for one.
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name && surface() && surface()->isCurrentFace(this) ? parent()->text(t) : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return parent()->rect(); }
+  QAccessible::Role role() const override { return QAccessible::Graphic; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.focusable = true;
+    s.focused = surface() && HasKeys(box_) && surface()->isCurrentFace(this);
+    return s;
+  }
+
+ private:
+  const CardSurfaceAccessible* surface() const { return dynamic_cast<const CardSurfaceAccessible*>(parent()); }
+  QPointer<TPaintBox> box_;
+};
+
 QAccessibleInterface* CardSurfaceFactory(const QString&, QObject* object) {
   if (auto* box = qobject_cast<TPaintBox*>(object)) return new CardSurfaceAccessible(box);
   return nullptr;
@@ -29,7 +67,36 @@ QAccessibleInterface* CardSurfaceFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-CardSurfaceAccessible::CardSurfaceAccessible(TPaintBox* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
+CardSurfaceAccessible::CardSurfaceAccessible(TPaintBox* box)
+    : QAccessibleWidget(box, QAccessible::Graphic),
+      faces_{QAccessible::registerAccessibleInterface(new CardFaceAccessible(box)),
+             QAccessible::registerAccessibleInterface(new CardFaceAccessible(box))} {}
+
+CardSurfaceAccessible::~CardSurfaceAccessible() {
+  for (QAccessible::Id face : faces_) QAccessible::deleteAccessibleInterface(face);
+}
+
+QAccessibleInterface* CardSurfaceAccessible::child(int index) const {
+  return index == 0 || index == 1 ? QAccessible::accessibleInterface(faces_[index]) : nullptr;
+}
+
+int CardSurfaceAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  for (int i = 0; i < 2; ++i) {
+    if (QAccessible::accessibleInterface(faces_[i]) == child) return i;
+  }
+  return -1;
+}
+
+QAccessibleInterface* CardSurfaceAccessible::currentFace() const { return QAccessible::accessibleInterface(faces_[current_]); }
+
+QAccessibleInterface* CardSurfaceAccessible::nextFace() {
+  current_ = 1 - current_;
+  return currentFace();
+}
+
+bool CardSurfaceAccessible::isCurrentFace(const QAccessibleInterface* face) const {
+  return QAccessible::accessibleInterface(faces_[current_]) == face;
+}
 
 QString CardSurfaceAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Name) return QAccessibleWidget::text(t);
@@ -41,9 +108,8 @@ QString CardSurfaceAccessible::text(QAccessible::Text t) const {
 // the window has the focus, the surface is what a screen reader keeps its place on.
 QAccessible::State CardSurfaceAccessible::state() const {
   QAccessible::State s = QAccessibleWidget::state();
-  const QWidget* top = widget()->window();
   s.focusable = true;
-  s.focused = top->isActiveWindow() && top->hasFocus();
+  s.focused = HasKeys(widget());
   return s;
 }
 
@@ -60,10 +126,16 @@ void SetCardEventSink(CardEventSink sink) { eventSink = sink; }
 void AnnounceCard(TPaintBox* box) {
   QAccessibleEvent changed(box, QAccessible::NameChanged);
   Send(&changed);
+  auto* surface = dynamic_cast<CardSurfaceAccessible*>(QAccessible::queryAccessibleInterface(box));
+  if (!surface || !HasKeys(box)) return;
+  QAccessibleEvent focus(surface->nextFace(), QAccessible::Focus);
+  Send(&focus);
 }
 
 void FocusCardSurface(TPaintBox* box) {
-  QAccessibleEvent focus(box, QAccessible::Focus);
+  auto* surface = dynamic_cast<CardSurfaceAccessible*>(QAccessible::queryAccessibleInterface(box));
+  if (!surface) return;
+  QAccessibleEvent focus(surface->currentFace(), QAccessible::Focus);
   Send(&focus);
 }
 

@@ -7,11 +7,27 @@ namespace numbario {
 
 class TPaintBox;
 
+// Its two children, the faces, stand for the card shown: each step moves the focus from one to the
+// other, as a screen reader speaks an object when the focus comes to it. (Qt's bridge to AT-SPI
+// sends a name change without the new name, and Orca speaks a focus event only for an object other
+// than the one it is on.)
 class CardSurfaceAccessible : public QAccessibleWidget {
  public:
   explicit CardSurfaceAccessible(TPaintBox* box);
+  ~CardSurfaceAccessible() override;
   QString text(QAccessible::Text t) const override;
   QAccessible::State state() const override;
+  int childCount() const override { return 2; }
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  // The face that stands for the card; nextFace() makes it the other one.
+  QAccessibleInterface* currentFace() const;
+  QAccessibleInterface* nextFace();
+  bool isCurrentFace(const QAccessibleInterface* face) const;
+
+ private:
+  QAccessible::Id faces_[2];
+  int current_ = 0;
 };
 
 // Makes every card surface answer with CardSurfaceAccessible; once per program, before the first
@@ -23,10 +39,12 @@ void InstallCardSurfaceAccessible();
 using CardEventSink = void (*)(QAccessibleEvent* event);
 void SetCardEventSink(CardEventSink sink);
 
-// Tells assistive technology that the card surface now says something new (a step, a new deck).
+// Tells assistive technology that the card surface now says something new (a step, a new deck); while
+// the window has the keys, the focus moves to the face that says it.
 void AnnounceCard(TPaintBox* box);
 
-// Tells assistive technology that the keys now act on the card surface, so a screen reader reads it.
+// Tells assistive technology that the keys now act on the card surface, so a screen reader reads it:
+// the focus goes to the face that stands for the card.
 void FocusCardSurface(TPaintBox* box);
 
 }  // namespace numbario

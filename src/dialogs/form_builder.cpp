@@ -171,6 +171,14 @@ FormWidgets BuildForm(QWidget* window, const FormDesc& form) {
     widgets.add(c.name, w);
   }
 
+  // What a screen reader reads for a control or the dialog, as the description relates them.
+  for (const ControlDesc& c : form.controls) {
+    auto* label = widgets.get<QLabel>(c.name);
+    if (!label) continue;
+    if (!c.labelFor.empty()) label->setBuddy(widgets.widget(c.labelFor));
+    if (c.describesForm) window->setAccessibleDescription(label->text());
+  }
+
   // A radio group is one stop: all its items stand in the chain, only the chosen one takes Tab.
   QWidget* previous = nullptr;
   for (std::string_view stop : form.tabOrder) {

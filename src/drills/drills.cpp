@@ -126,21 +126,21 @@ constexpr DeckFields kListedFields{.pattern = true, .order = true};
 
 const DrillRow kDrills[] = {
     {kNumbersKind, "N1101", "1から10までの数", kListedFields, nullptr, DealListed<MakeQuestNum>, NumberCaptions,
-     nullptr, NumberTexts, CardPicture::Dots, kDotsQuestion, &DrillState::BColor, "□"},
+     nullptr, NumberTexts, CardPicture::Dots, kDotsQuestion, {}, &DrillState::BColor, "□"},
     {kWhatKind, "N3", "いくつといくつ", kListedFields, nullptr, DealListed<MakeQuestWhat>, WhatCaptions, nullptr,
-     WhatTexts, CardPicture::None, nullptr, &DrillState::BColor, "□"},
+     WhatTexts, CardPicture::None, nullptr, kWhatWords, &DrillState::BColor, "□"},
     {kAddKind, "N21", "2つの数のたし算", kCountedFields, CalcCount, DealCalc<MakeQuest2P>, AddCaptions, CalcCountLabel,
-     ListTexts<Texts2P>, CardPicture::None, nullptr, &DrillState::BColor, "=□"},
+     ListTexts<Texts2P>, CardPicture::None, nullptr, kOperatorWords, &DrillState::BColor, "=□"},
     {kSubKind, "N2", "２つの数のひき算", kCountedFields, CalcCount, DealCalc<MakeQuest2M>, SubCaptions, CalcCountLabel,
-     ListTexts<Texts2M>, CardPicture::None, nullptr, &DrillState::BColor, "=□"},
+     ListTexts<Texts2M>, CardPicture::None, nullptr, kOperatorWords, &DrillState::BColor, "=□"},
     {kThreeKind, "N4", "３つの数の計算", kCountedFields, CalcCount, DealCalc<MakeQuest3>, ThreeCaptions, CalcCountLabel,
-     ThreeTexts, CardPicture::None, nullptr, &DrillState::BColor, "=□"},
+     ThreeTexts, CardPicture::None, nullptr, kOperatorWords, &DrillState::BColor, "=□"},
     {kClockKind, "N5", "時計の読み方", kCountedFields, ClockCount, DealClock, ClockCaptions, ClockCountLabel, ClockTexts,
-     CardPicture::Clock, kClockQuestion, &DrillState::ClkScreenColor, "□じ□ふん"},
+     CardPicture::Clock, kClockQuestion, {}, &DrillState::ClkScreenColor, "□じ□ふん"},
     {kTimesKind, "N7", "九九", {.order = true, .firstRow = 0, .rows = 11, .with = true}, nullptr, DealTimes, nullptr,
-     nullptr, ListTexts<Texts99>, CardPicture::None, nullptr, &DrillState::BColor, "=□"},
+     nullptr, ListTexts<Texts99>, CardPicture::None, nullptr, kOperatorWords, &DrillState::BColor, "=□"},
     {kDivideKind, "w1", "わり算九九", {.order = true, .firstRow = 1, .rows = 10, .with = true}, nullptr, DealDivide,
-     nullptr, nullptr, ListTexts<TextsW99>, CardPicture::None, nullptr, &DrillState::BColor, "=□"},
+     nullptr, nullptr, ListTexts<TextsW99>, CardPicture::None, nullptr, kOperatorWords, &DrillState::BColor, "=□"},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "drills/card_speech.h"
 #include "drills/card_text.h"
 #include "drills/count_field.h"
 #include "drills/dialog_choices.h"
@@ -46,6 +47,8 @@ struct DrillRow {
   CardPicture picture;
   // What a screen reader says of a picture question, the same on every card; nullptr for text.
   const char* pictureSpeech;
+  // How the signs of a text question are said.
+  std::span<const SaidAs> spokenWords;
   TColor DrillState::*background;
   // What follows a question without a box on a worksheet: the box the child fills in.
   std::string_view blank;

@@ -48,7 +48,7 @@ constexpr ControlDesc Swatch(sv name, Box box, TColor design) {
 }
 
 constexpr ControlDesc Note(Box box, sv text) {
-  return {.kind = ControlKind::Note, .name = "Label1", .box = box, .caption = text};
+  return {.kind = ControlKind::Note, .name = "Label1", .box = box, .caption = text, .describesForm = true};
 }
 
 constexpr ControlDesc Ok(Box box) { return {.kind = ControlKind::OkButton, .name = "BitBtn1", .box = box, .caption = "OK"}; }
@@ -65,7 +65,8 @@ constexpr ControlDesc RowBox(sv name, int row, Box box, sv caption) {
 // The count field with its label before it and the count label after it, both in the 17-pixel font.
 constexpr std::array<ControlDesc, 3> CountField(Box label, Box edit, Box after) {
   return {{
-      {.kind = ControlKind::Label, .name = "Label2", .box = label, .caption = "出題数", .fontHeight = 17},
+      {.kind = ControlKind::Label, .name = "Label2", .box = label, .caption = "出題数", .fontHeight = 17,
+       .labelFor = "edtQuestNum"},
       {.kind = ControlKind::CountEdit, .name = "edtQuestNum", .box = edit, .caption = "10", .maxLength = 3,
        .role = ChoiceRole::Count},
       {.kind = ControlKind::Label, .name = "lbQuestNum", .box = after, .source = TextSource::CountLabel,
@@ -287,11 +288,12 @@ constexpr FormDesc kVersionForm = {.name = "OkDlg", .kind = 0, .caption = "ﾊ�
 
 // --- 問題コード ------------------------------------------------------------------------------------
 constexpr auto kDeckCodeControls = std::to_array<ControlDesc>({
-    {.kind = ControlKind::Label, .name = "Label2", .box = {16, 19, 81, 18}, .caption = "問題コード"},
+    {.kind = ControlKind::Label, .name = "Label2", .box = {16, 19, 81, 18}, .caption = "問題コード",
+     .labelFor = "edtCode"},
     {.kind = ControlKind::TextEdit, .name = "edtCode", .box = {100, 16, 212, 25}, .maxLength = 40,
      .role = ChoiceRole::Code},
     {.kind = ControlKind::Label, .name = "Label1", .box = {16, 52, 296, 18},
-     .caption = "同じコードで、いつでも同じ問題が出せます。"},
+     .caption = "同じコードで、いつでも同じ問題が出せます。", .describesForm = true},
     Ok({112, 84, 93, 25}),
     Cancel({215, 84, 97, 25}),
 });

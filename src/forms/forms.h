@@ -16,7 +16,8 @@
 // The control names are the windows' inherited names, kept because both editions and the tests
 // find controls by them. What they mean:
 //   BitBtn1 OK, BitBtn2 Cancel (OKBtn in the version box)
-//   Label1 the red note on the count limit; Label2 the count field's label "出題数"
+//   Label1 the red note on the count limit, the dialog's description; Label2 the count field's label
+//     "出題数", its name
 //   edtQuestNum the count field; lbQuestNum the count label after it ("（12問中）")
 //   rgQuestOp the pattern list; rgRandom the order choice ("なし"/"あり"); rgColorOp the colour group
 //   btnMColor, btnKColor, btnBColor the question, answer and screen colour buttons; Button1 the
@@ -108,6 +109,8 @@ struct ControlDesc {
   int row = -1;                 // CheckBox of a table row: 0..10
   int maxLength = 0;            // CountEdit
   ChoiceRole role = ChoiceRole::None;
+  std::string_view labelFor{};  // Label: the control it names for a screen reader
+  bool describesForm = false;   // Note: the dialog's description, which a screen reader reads as it opens
 };
 
 struct FormDesc {

@@ -118,6 +118,8 @@ void ControlJson(std::string& out, const FormDesc& form, const ControlDesc& c) {
   o.Number("row", c.row);
   o.Number("maxLength", c.maxLength);
   o.Text("role", RoleName(c.role));
+  o.Text("labelFor", c.labelFor);
+  o.Flag("describesForm", c.describesForm);
 }
 
 // A form as the page builds it; boxes are in pixels of their parent, font heights in pixels.

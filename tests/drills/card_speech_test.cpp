@@ -1,4 +1,4 @@
-// What each card says: the drawn words of the text cards, the questions of the picture cards, the end.
+// What each card says: the text cards in words, the questions of the picture cards, the end.
 #include <gtest/gtest.h>
 
 #include "draw/faces.h"
@@ -31,16 +31,18 @@ DrillState StateOf(const SpeechRow& r) {
 
 TEST(CardSpeech, EachCardSaysItsWordsAndAPictureNeverItsAnswer) {
   const SpeechRow rows[] = {
-      {"addition question as drawn", kAddKind, {8, 5, 0}, 0, 1, 0, "8+5"},
+      {"addition, its sign in words", kAddKind, {1, 3, 0}, 0, 1, 0, "1 たす 3"},
       {"addition answer, the number without blanks", kAddKind, {8, 5, 0}, 0, 1, 1, "13"},
-      {"subtraction with the one-byte minus", kSubKind, {13, 5, 0}, 0, 1, 0, "13-5"},
-      {"three numbers by their pattern", kThreeKind, {9, 5, 6}, 7, 1, 0, "9-5+6"},
+      {"subtraction", kSubKind, {13, 5, 0}, 0, 1, 0, "13 ひく 5"},
+      {"three numbers by their pattern", kThreeKind, {9, 5, 6}, 7, 1, 0, "9 ひく 5 たす 6"},
       {"three numbers' answer", kThreeKind, {5, 1, 3}, 0, 1, 1, "9"},
-      {"composition", kWhatKind, {3, 5, 8}, 0, 1, 0, "3と5で"},
-      {"decomposition with its box", kWhatKind, {3, 5, 8}, 6, 1, 0, "8は3と□"},
+      {"a sum of three", kThreeKind, {5, 1, 3}, 0, 1, 0, "5 たす 1 たす 3"},
+      {"multiplication's answer", kTimesKind, {9, 3, 27}, 0, 1, 1, "27"},
+      {"composition asks the whole", kWhatKind, {3, 5, 8}, 0, 1, 0, "3と 5で いくつ"},
+      {"decomposition asks for its box", kWhatKind, {3, 5, 8}, 6, 1, 0, "8は 3と いくつ"},
       {"decomposition's answer, the missing part", kWhatKind, {3, 5, 8}, 6, 1, 1, "5"},
-      {"multiplication", kTimesKind, {9, 3, 27}, 0, 1, 0, "9×3"},
-      {"division", kDivideKind, {9, 3, 3}, 0, 1, 0, "9÷3"},
+      {"multiplication", kTimesKind, {9, 3, 27}, 0, 1, 0, "9 かける 3"},
+      {"division", kDivideKind, {9, 3, 3}, 0, 1, 0, "9 わる 3"},
       {"division's answer", kDivideKind, {9, 3, 3}, 0, 1, 1, "3"},
       {"dots ask, not tell", kNumbersKind, {7, 0, 0}, 0, 1, 0, kDotsQuestion},
       {"dots' answer, the number", kNumbersKind, {7, 0, 0}, 0, 1, 1, "7"},

@@ -23,6 +23,20 @@ return [r.textContent, r.getAttribute('aria-live'), r.getAttribute('aria-atomic'
         document.activeElement ? document.activeElement.id : null];
 """
 
+# Records in `seen`, in their order, each dialog opened or closed and each write of the card's words.
+WATCH_WORDS = """
+const words = document.getElementById('cardWords');
+window.seen = [];
+const watch = new MutationObserver((records) => {
+  for (const r of records) {
+    if (r.type === 'attributes') seen.push([r.oldValue === null ? 'opened' : 'closed', r.target.id]);
+    else if (r.type === 'childList' && words.contains(r.target)) seen.push(['words', r.target.textContent]);
+  }
+});
+watch.observe(document.body, {attributes: true, attributeFilter: ['open'], attributeOldValue: true, subtree: true});
+watch.observe(words, {childList: true, characterData: true, subtree: true});
+"""
+
 # axe-core's violations of the given tags on the page as it is now, as [rule, impact, [targets]].
 RUN_AXE = """
 const done = arguments[arguments.length - 1];
@@ -76,11 +90,16 @@ class A11yTest(unittest.TestCase):
     def test_the_live_region_follows_a_short_deck(self):
         s = self.s
         self.assertEqual(s.js(WORDS)[0], "", "no words before a drill")
+        # The dialogs opening and closing and the words written, in their order: a browser may never
+        # pass on what changes behind a modal dialog.
+        s.js(WATCH_WORDS)
         self.deal("frmP2Option", "2")
-        sum_of = lambda q: str(sum(int(n) for n in q.split("+")))
-        first = self.heard(like=r"\d+\+\d+", when="a new deck:")
+        sum_of = lambda q: str(sum(int(n) for n in q.split(" たす ")))
+        first = self.heard(like=r"\d+ たす \d+", when="a new deck:")
+        self.assertEqual(s.js("return seen"), [["opened", "frmP2Option"], ["closed", "frmP2Option"], ["words", first]],
+                         "the first card's words, once, after OK closed the dialog")
         self.step("Enter", says=sum_of(first))
-        second = self.step("Enter", like=r"\d+\+\d+")
+        second = self.step("Enter", like=r"\d+ たす \d+")
         self.step("Escape", says=sum_of(first))
         # A click and a right click step as Enter and Esc do.
         left, top, width, height = s.card_box()
@@ -93,7 +112,7 @@ class A11yTest(unittest.TestCase):
         self.step("Escape", says=sum_of(second))
         # A new deck is read from its first card.
         self.deal("frmM2Option", "1")
-        self.heard(like=r"\d+-\d+", when="another deck:")
+        self.heard(like=r"\d+ ひく \d+", when="another deck:")
 
     def test_a_picture_question_never_says_its_answer(self):
         for dialog, question, answer in [("frmNumOption", "まるは いくつ？", r"([1-9]|10)"),
@@ -104,12 +123,28 @@ class A11yTest(unittest.TestCase):
                 self.step("Enter", like=answer)
                 self.step("Enter", says=question)
 
+    def test_the_count_field_is_named_by_its_label_and_the_note_describes_the_dialog(self):
+        s = self.s
+        read = """
+const d = document.getElementById(arguments[0]);
+const field = d.querySelector('[data-name="edtQuestNum"]');
+const text = (id) => id && document.getElementById(id) ? document.getElementById(id).textContent : null;
+return [text(field.getAttribute('aria-labelledby')), text(d.getAttribute('aria-describedby'))];
+"""
+        note = "問題数の上限は、問題の中身によって変わります。出題数は最大40問となっています。"
+        for dialog in ("frmP2Option", "frmClockOption"):
+            with self.subTest(dialog=dialog):
+                s.open_from_menu(dialog)
+                self.assertEqual(s.js(read, dialog), ["出題数", note])
+                s.keys("Escape")
+                s.wait(lambda: not s.is_open(dialog), message=f"{dialog} did not close on Esc")
+
     def test_the_accessibility_tree_holds_the_card_words_in_a_live_region(self):
         s = self.s
         if s.engine != "chromium":
             self.skipTest("the accessibility tree is read through Chromium's DevTools protocol")
         self.deal("frmP2Option", "3")
-        words = self.heard(like=r"\d+\+\d+")
+        words = self.heard(like=r"\d+ たす \d+")
         nodes = s.browser.cdp("Accessibility.getFullAXTree")["nodes"]
         by_id = {n["nodeId"]: n for n in nodes}
         prop = lambda n, name: next((p["value"].get("value") for p in n.get("properties", []) if p["name"] == name), None)
@@ -174,7 +209,7 @@ class A11yTest(unittest.TestCase):
         s.click("#errorBox button")
         s.wait(lambda: not s.is_open("errorBox") and not s.is_open("frmP2Option"))
         self.deal("frmP2Option", "3")
-        self.heard(like=r"\d+\+\d+")
+        self.heard(like=r"\d+ たす \d+")
         audit("a card")
 
 

@@ -15,6 +15,7 @@ namespace {
 
 struct Heard {
   QObject* object;
+  QAccessibleInterface* element;
   QAccessible::Event type;
   QString name;  // the name of the event's element when the event was sent
 };
@@ -22,7 +23,16 @@ std::vector<Heard> heard;
 
 void Record(QAccessibleEvent* event) {
   QAccessibleInterface* element = event->accessibleInterface();
-  heard.push_back({event->object(), event->type(), element ? element->text(QAccessible::Name) : QString()});
+  heard.push_back({event->object(), element, event->type(), element ? element->text(QAccessible::Name) : QString()});
+}
+
+// The focus events on the card surface's faces.
+std::vector<Heard> FacesFocused(QAccessibleInterface* card) {
+  std::vector<Heard> out;
+  for (const Heard& h : heard) {
+    if (h.type == QAccessible::Focus && h.element && card->indexOfChild(h.element) >= 0) out.push_back(h);
+  }
+  return out;
 }
 
 // The names the object had at its events of that type.
@@ -64,8 +74,8 @@ class CardAccessibleTest : public QObject {
     StartRun(s, kAddKind);
     heard.clear();
     form.PaintBox1Paint();
-    QCOMPARE(card->text(QAccessible::Name), QStringLiteral("8+5"));
-    QCOMPARE(Names(form.PaintBox1, QAccessible::NameChanged), QStringList{QStringLiteral("8+5")});
+    QCOMPARE(card->text(QAccessible::Name), QStringLiteral("8 たす 5"));
+    QCOMPARE(Names(form.PaintBox1, QAccessible::NameChanged), QStringList{QStringLiteral("8 たす 5")});
 
     struct Step {
       const char* name;
@@ -74,9 +84,9 @@ class CardAccessibleTest : public QObject {
     };
     const Step steps[] = {
         {"Enter shows the answer", Qt::Key_Return, "13"},
-        {"Enter again the next question", Qt::Key_Return, "3+4"},
+        {"Enter again the next question", Qt::Key_Return, "3 たす 4"},
         {"Esc steps back to the answer", Qt::Key_Escape, "13"},
-        {"Enter to the next question", Qt::Key_Return, "3+4"},
+        {"Enter to the next question", Qt::Key_Return, "3 たす 4"},
         {"its answer", Qt::Key_Return, "7"},
         {"the end card", Qt::Key_Return, "おわり"},
         {"past the end stays on it", Qt::Key_Return, "おわり"},
@@ -97,8 +107,42 @@ class CardAccessibleTest : public QObject {
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_COMPARE(Names(form.PaintBox1, QAccessible::Focus).size(), 1);
-    QVERIFY(QAccessible::queryAccessibleInterface(form.PaintBox1)->state().focused);
+    QAccessibleInterface* card = QAccessible::queryAccessibleInterface(form.PaintBox1);
+    QTRY_COMPARE(FacesFocused(card).size(), std::size_t{1});
+    QVERIFY(card->state().focused);
+    QVERIFY(FacesFocused(card)[0].element->state().focused);
+    QCOMPARE(FacesFocused(card)[0].name, QStringLiteral("カード"));
+  }
+
+  // A screen reader speaks an object as the focus comes to it, and takes two alike for one: each step
+  // moves the focus to the other face, named by the card, while the face it left says nothing.
+  void eachStepFocusesTheOtherFaceNamedByTheCard() {
+    DrillState s;
+    testing::ScriptedRandom rnd;
+    TForm1 form(s, rnd);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QAccessibleInterface* card = QAccessible::queryAccessibleInterface(form.PaintBox1);
+    QTRY_COMPARE(FacesFocused(card).size(), std::size_t{1});
+    s.QuestList[1] = {8, 5, 0};
+    s.QuestNum = 1;
+    StartRun(s, kAddKind);
+    form.PaintBox1Paint();
+    QAccessibleInterface* before = FacesFocused(card).back().element;
+    const std::pair<Qt::Key, const char*> steps[] = {
+        {Qt::Key_Return, "13"}, {Qt::Key_Return, "おわり"}, {Qt::Key_Escape, "13"}, {Qt::Key_Escape, "8 たす 5"}};
+    for (const auto& [key, says] : steps) {
+      heard.clear();
+      QTest::keyClick(&form, key);
+      const std::vector<Heard> focused = FacesFocused(card);
+      QCOMPARE(focused.size(), std::size_t{1});
+      QCOMPARE(focused[0].name, QString::fromUtf8(says));
+      QVERIFY2(focused[0].element != before, says);
+      QCOMPARE(before->text(QAccessible::Name), QString());
+      QVERIFY(focused[0].element->state().focused && !before->state().focused);
+      before = focused[0].element;
+    }
   }
 };
 

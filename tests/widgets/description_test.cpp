@@ -1,4 +1,5 @@
-// Every live window against its description: places, parents, texts, fonts, items, tab chain.
+// Every live window against its description: places, parents, texts, fonts, items, tab chain, read names.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -64,6 +65,15 @@ QStringList Differences(QWidget* window, const FormDesc& form) {
     differ(name + " place", w->geometry(), QRect(c.box.x, c.box.y, c.box.w, c.box.h));
     differ(name + " text", TextOfWidget(w), QString::fromStdString(TextOf(form, c)));
     differ(name + " font", QFontInfo(w->font()).pixelSize(), c.fontHeight > 0 ? c.fontHeight : form.fontHeight);
+    // What a screen reader reads: a label's text is its control's name, a note the dialog's description.
+    if (!c.labelFor.empty()) {
+      QAccessibleInterface* named = QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(Q(c.labelFor)));
+      differ(name + " names " + Q(c.labelFor), named ? named->text(QAccessible::Name) : QString(), TextOfWidget(w));
+    }
+    if (c.describesForm) {
+      differ(name + " describes the dialog",
+             QAccessible::queryAccessibleInterface(window)->text(QAccessible::Description), TextOfWidget(w));
+    }
     if (auto* group = qobject_cast<RadioGroup*>(w)) {
       QStringList items;
       for (int i = 0; i < group->count(); ++i) items << group->button(i)->text();

@@ -2,7 +2,18 @@
 // it, and its words for screen readers. The module draws on it through src/web/canvas_library.js.
 function cardView(app, keys, canvas, words) {
   // A polite live region that follows every step; it is never focused, so the keys stay the card's.
-  app.onCard((text) => { words.textContent = text; });
+  // While a modal dialog is open the page behind it is inert, and a browser may never pass on what
+  // changes there: the words a dialog's OK deals are written once it has closed.
+  let held = null;
+  app.onCard((text) => {
+    if (document.querySelector('dialog[open]')) held = text;
+    else words.textContent = text;
+  });
+  function dialogClosed() {
+    if (held === null) return;
+    words.textContent = held;
+    held = null;
+  }
 
   // The backing store covers the canvas's CSS box at the present pixel ratio.
   let fittedRatio = 0;
@@ -57,5 +68,5 @@ function cardView(app, keys, canvas, words) {
   canvas.addEventListener('pointercancel', () => { touch = null; });
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
-  return { focus: () => canvas.focus({ preventScroll: true }) };
+  return { focus: () => canvas.focus({ preventScroll: true }), dialogClosed };
 }

@@ -203,6 +203,7 @@ function dialogBox(app, description, build, card) {
     controllers.get(d).remember();
     d.close();
     card.focus();
+    card.dialogClosed();
   }
 
   // A setup dialog: its choices read for OK, its colours, and OK's error; gives its controller.

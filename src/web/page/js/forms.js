@@ -138,13 +138,15 @@ function dialogFrame(form) {
   return { dialog, client };
 }
 
-// A text field is named by the label just before it.
-function labelCountFields(form, controls) {
+// What a screen reader reads for a control or the dialog, as the description relates them: a label
+// names its control, a note describes the dialog.
+function relateTexts(form, dialog, controls) {
   for (const c of form.controls) {
-    if (c.kind === 'CountEdit' || c.kind === 'TextEdit') {
-      const before = form.controls[form.controls.indexOf(c) - 1];
-      if (before && before.kind === 'Label') controls.get(c.name).setAttribute('aria-label', before.text);
-    }
+    if (!c.labelFor && !c.describesForm) continue;
+    const el = controls.get(c.name);
+    el.id = `${form.name}-${c.name}`;
+    if (c.labelFor) controls.get(c.labelFor).setAttribute('aria-labelledby', el.id);
+    if (c.describesForm) dialog.setAttribute('aria-describedby', el.id);
   }
 }
 
@@ -164,7 +166,7 @@ function buildForm(form, arrangeItems, parts) {
     (c.parent ? controls.get(c.parent) : client).append(el);
     controls.set(c.name, el);
   }
-  labelCountFields(form, controls);
+  relateTexts(form, dialog, controls);
   document.body.insertBefore(dialog, parts);
   return { form, dialog, controls };
 }
