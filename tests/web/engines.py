@@ -418,6 +418,9 @@ class WebKit(_Selenium):
     def set_pixel_ratio(self, ratio):
         if ratio == self.ratio:
             return True
+        if ratio != int(ratio):
+            raise unittest.SkipTest(f"WebKitGTK takes its pixel ratio from GDK_SCALE, which holds whole numbers only: "
+                                    f"it cannot run at {ratio} here, from its start or live")
         raise unittest.SkipTest("WebKitGTK takes its pixel ratio from GDK_SCALE once, when it starts, and no driver "
                                 "command changes it while a page runs: a live change of ratio cannot be made here")
 
