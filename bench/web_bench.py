@@ -3,11 +3,12 @@
 a floor page, the page's size, and the time from opening the file to a usable menu against a page that
 only loads the same face.
 
-usage: web_bench.py [--open-only] [--engine ENGINE ...] [PAGE.html]
-       web_bench.py --will-read-frequently ROUNDS [--engine ENGINE ...] [PAGE.html]
+usage: web_bench.py [--open-only] [--engine ENGINE ...] [--scale 1|2 ...] [PAGE.html]
+       web_bench.py --will-read-frequently ROUNDS [--engine ENGINE ...] [--scale 1|2 ...] [PAGE.html]
        (default: every engine, build-web/numbario.html; build it with scripts/web)
 
 --open-only prints the page's size and time to a usable menu and skips the key-to-paint rows.
+--scale keeps the key-to-paint rows to one surface: 1 for 1920 x 1080, 2 for 3840 x 2160 (default both).
 --will-read-frequently compares the key-to-paint rows with those of the same page whose card canvas and
 layer pictures are made with getContext("2d", {willReadFrequently: true}): the two pages run in turn,
 ROUNDS times each at each surface (the order swapped every round), and each face gets its draw and
@@ -197,7 +198,7 @@ CARD_CONTEXT = 'getContext("2d")'
 READ_CONTEXT = 'getContext("2d",{willReadFrequently:true})'
 
 
-def compare_will_read_frequently(engine, page, floor_url, rounds, folder):
+def compare_will_read_frequently(engine, page, floor_url, rounds, folder, scales):
     html = page.read_text(encoding="utf-8")
     if html.count(CARD_CONTEXT) != 2:
         sys.exit(f"expected the card's and the layers' {CARD_CONTEXT} in {page}, found {html.count(CARD_CONTEXT)}")
@@ -209,7 +210,7 @@ def compare_will_read_frequently(engine, page, floor_url, rounds, folder):
     print(f"{'face':8} {'surface':10} {'draw x default':>20} {'draw x wRF':>20}   {'frame x default':>20} "
           f"{'frame x wRF':>20}   {'draw ms':>13} {'frame ms':>15}")
     fmt = lambda xs: f"{median(xs):5.2f} ({min(xs):4.2f}-{max(xs):4.2f})"
-    for scale in (1, 2):
+    for scale in scales:
         got = {name: {"default": [], "wRF": []} for name, *_ in FACES}
         for round_ in range(rounds):
             for kind in (("default", "wRF") if round_ % 2 == 0 else ("wRF", "default")):
@@ -232,6 +233,14 @@ def main(argv):
         at = argv.index("--will-read-frequently")
         rounds = int(argv[at + 1])
         del argv[at:at + 2]
+    scales = []
+    while "--scale" in argv:
+        at = argv.index("--scale")
+        scales.append(int(argv[at + 1]))
+        del argv[at:at + 2]
+    if any(s not in (1, 2) for s in scales):
+        sys.exit(__doc__)
+    scales = scales or [1, 2]
     chosen = []
     while "--engine" in argv:
         at = argv.index("--engine")
@@ -249,7 +258,7 @@ def main(argv):
 
         if rounds:
             for engine in chosen or engines.ENGINES:
-                compare_will_read_frequently(engine, page, floor_url, rounds, pathlib.Path(tmp))
+                compare_will_read_frequently(engine, page, floor_url, rounds, pathlib.Path(tmp), scales)
             return
         size = page.stat().st_size
         print(f"page size: {size} bytes ({size / 1e6:.2f} MB; target at most 1.5 MB)")
@@ -263,7 +272,7 @@ def main(argv):
             print(f"{engine}: key-to-paint in ms: draw = key to the card rasterised (median of {BATCHES} batches of "
                   f"{BATCH}); frame = key to the next frame (median of {PRESSES})")
             print(f"{'face':8} {'surface':10} {'draw':>7} {'floor':>7} {'x':>5}   {'frame':>7} {'floor':>7} {'x':>5}")
-            for scale in (1, 2):
+            for scale in scales:
                 for name, surface, draw, fdraw, nxt, fnext in key_to_paint(engine, page, floor_url, scale):
                     print(f"{name:8} {surface:10} {draw:7.2f} {fdraw:7.2f} {draw / fdraw:5.2f}   "
                           f"{nxt:7.2f} {fnext:7.2f} {nxt / fnext:5.2f}", flush=True)
