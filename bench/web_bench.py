@@ -3,10 +3,16 @@
 a floor page, the page's size, the time from opening the file to a usable menu against a page that
 only loads the same face, and the time to lay out a deck of each drill for printing.
 
-usage: web_bench.py [--open-only] [--engine ENGINE ...] [PAGE.html]
+usage: web_bench.py [--open-only] [--engine ENGINE ...] [--scale 1|2 ...] [PAGE.html]
+       web_bench.py --will-read-frequently ROUNDS [--engine ENGINE ...] [--scale 1|2 ...] [PAGE.html]
        (default: every engine, build-web/numbario.html; build it with scripts/web)
 
 --open-only prints the page's size and time to a usable menu and skips the key-to-paint rows.
+--scale keeps the key-to-paint rows to one surface: 1 for 1920 x 1080, 2 for 3840 x 2160 (default both).
+--will-read-frequently compares the key-to-paint rows with those of the same page whose card canvas and
+layer pictures are made with getContext("2d", {willReadFrequently: true}): the two pages run in turn,
+ROUNDS times each at each surface (the order swapped every round), and each face gets its draw and
+frame times against its own run's floor, as the median and the range over the rounds.
 """
 import pathlib
 import re
@@ -215,9 +221,55 @@ def print_layout(engine, page):
     return rows
 
 
+# The card canvas's and the layer pictures' contexts in the module (the page's other canvases are made
+# in its own script, with single quotes).
+CARD_CONTEXT = 'getContext("2d")'
+READ_CONTEXT = 'getContext("2d",{willReadFrequently:true})'
+
+
+def compare_will_read_frequently(engine, page, floor_url, rounds, folder, scales):
+    html = page.read_text(encoding="utf-8")
+    if html.count(CARD_CONTEXT) != 2:
+        sys.exit(f"expected the card's and the layers' {CARD_CONTEXT} in {page}, found {html.count(CARD_CONTEXT)}")
+    variant = folder / "will_read_frequently.html"
+    variant.write_text(html.replace(CARD_CONTEXT, READ_CONTEXT), encoding="utf-8")
+    pages = {"default": page, "wRF": variant}
+    print(f"{engine}: key-to-paint, x = the card's time over its own run's floor: median of {rounds} rounds "
+          f"(lowest to highest); default context against willReadFrequently (wRF)")
+    print(f"{'face':8} {'surface':10} {'draw x default':>20} {'draw x wRF':>20}   {'frame x default':>20} "
+          f"{'frame x wRF':>20}   {'draw ms':>13} {'frame ms':>15}")
+    fmt = lambda xs: f"{median(xs):5.2f} ({min(xs):4.2f}-{max(xs):4.2f})"
+    for scale in scales:
+        got = {name: {"default": [], "wRF": []} for name, *_ in FACES}
+        for round_ in range(rounds):
+            for kind in (("default", "wRF") if round_ % 2 == 0 else ("wRF", "default")):
+                for name, surface, draw, fdraw, nxt, fnext in key_to_paint(engine, pages[kind], floor_url, scale):
+                    got[name][kind].append((draw / fdraw, nxt / fnext, draw, nxt, surface))
+                print(f"  ({engine} {kind} at scale {scale}: round {round_ + 1} done)", file=sys.stderr, flush=True)
+        for name, by_kind in got.items():
+            d, w = by_kind["default"], by_kind["wRF"]
+            col = lambda rows, i: [r[i] for r in rows]
+            print(f"{name:8} {d[0][4]:10} {fmt(col(d, 0)):>20} {fmt(col(w, 0)):>20}   {fmt(col(d, 1)):>20} "
+                  f"{fmt(col(w, 1)):>20}   {median(col(d, 2)):6.2f}/{median(col(w, 2)):6.2f} "
+                  f"{median(col(d, 3)):7.2f}/{median(col(w, 3)):7.2f}", flush=True)
+
+
 def main(argv):
     open_only = "--open-only" in argv
     argv = [a for a in argv if a != "--open-only"]
+    rounds = 0
+    if "--will-read-frequently" in argv:
+        at = argv.index("--will-read-frequently")
+        rounds = int(argv[at + 1])
+        del argv[at:at + 2]
+    scales = []
+    while "--scale" in argv:
+        at = argv.index("--scale")
+        scales.append(int(argv[at + 1]))
+        del argv[at:at + 2]
+    if any(s not in (1, 2) for s in scales):
+        sys.exit(__doc__)
+    scales = scales or [1, 2]
     chosen = []
     while "--engine" in argv:
         at = argv.index("--engine")
@@ -233,6 +285,10 @@ def main(argv):
         floor.write_text(FLOOR_PAGE % (face_rule, FLOOR_CARD), encoding="utf-8")
         floor_url = floor.as_uri()
 
+        if rounds:
+            for engine in chosen or engines.ENGINES:
+                compare_will_read_frequently(engine, page, floor_url, rounds, pathlib.Path(tmp), scales)
+            return
         size = page.stat().st_size
         print(f"page size: {size} bytes ({size / 1e6:.2f} MB; target at most 1.5 MB)")
         for engine in chosen or engines.ENGINES:
@@ -248,7 +304,7 @@ def main(argv):
             print(f"{engine}: key-to-paint in ms: draw = key to the card rasterised (median of {BATCHES} batches of "
                   f"{BATCH}); frame = key to the next frame (median of {PRESSES})")
             print(f"{'face':8} {'surface':10} {'draw':>7} {'floor':>7} {'x':>5}   {'frame':>7} {'floor':>7} {'x':>5}")
-            for scale in (1, 2):
+            for scale in scales:
                 for name, surface, draw, fdraw, nxt, fnext in key_to_paint(engine, page, floor_url, scale):
                     print(f"{name:8} {surface:10} {draw:7.2f} {fdraw:7.2f} {draw / fdraw:5.2f}   "
                           f"{nxt:7.2f} {fnext:7.2f} {nxt / fnext:5.2f}", flush=True)

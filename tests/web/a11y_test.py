@@ -142,7 +142,9 @@ return [text(field.getAttribute('aria-labelledby')), text(d.getAttribute('aria-d
     def test_the_accessibility_tree_holds_the_card_words_in_a_live_region(self):
         s = self.s
         if s.engine != "chromium":
-            self.skipTest("the accessibility tree is read through Chromium's DevTools protocol")
+            self.skipTest("the whole accessibility tree is read through Chromium's DevTools protocol; WebKit's and "
+                          "Firefox's drivers hand out no tree, and the live region's words and settings are "
+                          "checked in every engine by the live-region tests")
         self.deal("frmP2Option", "3")
         words = self.heard(like=r"\d+ たす \d+")
         nodes = s.browser.cdp("Accessibility.getFullAXTree")["nodes"]

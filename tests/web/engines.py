@@ -147,17 +147,24 @@ class Browser:
         self.quit()
 
 
+# MiniBrowser's switch for a browser that draws 2D canvases on the CPU. WebKitGTK 2.50's accelerated
+# canvas (Skia's Ganesh) kills the web process with a deliberate trap (SIGILL) after some thousands of
+# cards of large text (tests/web/webkit_canvas_trap.py counts it), so a long run of the page uses this;
+# every other test keeps the default, accelerated canvas.
+WEBKIT_CPU_CANVAS = ("--enable-2d-canvas-acceleration=false",)
+
+
 def launch(engine, width=1000, height=700, pixel_ratio=1, flags=()):
-    """A browser of the given engine with a viewport of width x height CSS pixels; flags: Chromium's
-    own command-line switches beside the usual ones."""
+    """A browser of the given engine with a viewport of width x height CSS pixels; flags: the browser's
+    own command-line switches beside the usual ones (Chromium's, or MiniBrowser's for WebKit)."""
     kinds = {"chromium": Chromium, "webkit": WebKit, "firefox": Firefox}
     if engine not in kinds:
         raise ValueError(f"unknown engine {engine!r}; one of {', '.join(ENGINES)}")
-    if engine == "chromium":
-        return Chromium(width, height, pixel_ratio, flags)
-    if flags:
-        raise ValueError(f"no extra flags for {engine}")
-    return kinds[engine](width, height, pixel_ratio)
+    if engine == "firefox":
+        if flags:
+            raise ValueError("no extra flags for firefox")
+        return Firefox(width, height, pixel_ratio)
+    return kinds[engine](width, height, pixel_ratio, flags)
 
 
 def end_process(process):
@@ -331,8 +338,9 @@ class WebKit(_Selenium):
         raise unittest.SkipTest("WebKitGTK's driver sends touches as mouse events, so no tap or swipe can be sent; "
                                 "the same gestures run in Chromium and Firefox, and mouse clicks on the card run here")
 
-    def __init__(self, width, height, pixel_ratio=1):
+    def __init__(self, width, height, pixel_ratio=1, flags=()):
         self._copies = {}
+        self.flags = tuple(flags)
         self._display = xvfb()
         self.display = self._display.__enter__()
         self.size = (width, height)
@@ -347,7 +355,8 @@ class WebKit(_Selenium):
         from selenium.webdriver.webkitgtk.service import Service
         options = webdriver.WebKitGTKOptions()
         options.binary_location = MINIBROWSER
-        options.add_argument("--automation")
+        for flag in ("--automation", *self.flags):
+            options.add_argument(flag)
         # Classic scroll bars, so that content overflowing its box shows as it would on a desktop.
         options.overlay_scrollbars_enabled = False
         warnings.filterwarnings("ignore", "platform is not a w3c capability", DeprecationWarning)
@@ -409,6 +418,9 @@ class WebKit(_Selenium):
     def set_pixel_ratio(self, ratio):
         if ratio == self.ratio:
             return True
+        if ratio != int(ratio):
+            raise unittest.SkipTest(f"WebKitGTK takes its pixel ratio from GDK_SCALE, which holds whole numbers only: "
+                                    f"it cannot run at {ratio} here, from its start or live")
         raise unittest.SkipTest("WebKitGTK takes its pixel ratio from GDK_SCALE once, when it starts, and no driver "
                                 "command changes it while a page runs: a live change of ratio cannot be made here")
 

@@ -410,11 +410,9 @@ class SiteTest(unittest.TestCase):
 
     # ---- updates ----
 
-    def update(self, engine, half_deploy=True):
-        """A second build, with a changed module, reaches an open app and then the next start.
-        half_deploy: first a deploy caught half-way, which must install nothing and say so. (In WebKit
-        the page's look at it was seen to end with no new worker once in five to ten runs, the cause
-        not found, so there it is left out.)"""
+    def update(self, engine):
+        """A deploy caught half-way installs nothing and says so; then a second build, with a changed
+        module, reaches the open app and the next start."""
         site = Site(self)
         s = self.session(site.url, engine)
         self.visit(s)
@@ -440,24 +438,21 @@ class SiteTest(unittest.TestCase):
         second_build = "return self.numbarioSecondBuild === true"
 
         # A deploy caught half-way (the new worker, the old files) installs nothing, and says so.
-        if half_deploy:
-            shutil.copy(second / "service-worker.js", site.dir)
-            looks = asked()
-            s.js("numbarioOffline.checkedAt = 0; dispatchEvent(new Event('online'))")
-            s.wait(lambda: s.js(INDICATOR)["update"] == "failed" and not self.worker_state(s)["waiting"], 30,
-                   lambda: f"the failed update was not shown: {s.js(INDICATOR)} {self.worker_state(s)}; "
-                           f"the worker's script asked for {asked() - looks} times since the look")
-            self.assertEqual(s.js(INDICATOR)["updateReason"], "damaged")
-            self.assertEqual(set(self.worker_state(s)["caches"]), {"another app", old})
-        else:
-            s.js("numbarioOffline.checkedAt = Date.now()")  # as if it had just looked
+        shutil.copy(second / "service-worker.js", site.dir)
+        looks = asked()
+        s.js("numbarioOffline.checkedAt = 0; dispatchEvent(new Event('online'))")
+        s.wait(lambda: s.js(INDICATOR)["update"] == "failed" and not self.worker_state(s)["waiting"], 30,
+               lambda: f"the failed update was not shown: {s.js(INDICATOR)} {self.worker_state(s)}; "
+                       f"the worker's script asked for {asked() - looks} times since the look")
+        self.assertEqual(s.js(INDICATOR)["updateReason"], "damaged")
+        self.assertEqual(set(self.worker_state(s)["caches"]), {"another app", old})
         shutil.copytree(second, site.dir, dirs_exist_ok=True)
 
         # The open app looks again when the network comes back, at most once an hour.
         before = asked()
         s.js("dispatchEvent(new Event('online'))")
         s.js("document.dispatchEvent(new Event('visibilitychange'))")
-        self.assertEqual(s.js(INDICATOR)["update"], "failed" if half_deploy else None)
+        self.assertEqual(s.js(INDICATOR)["update"], "failed")
         s.js("numbarioOffline.checkedAt -= 2 * 3600 * 1000; dispatchEvent(new Event('online'))")
         kept = lambda: (lambda i: i["update"] == "waiting" or i["version"] == new_version)(s.js(INDICATOR))
         s.wait(kept, 30, f"the open app did not keep the new version: {s.js(INDICATOR)} {self.worker_state(s)}")
@@ -599,9 +594,9 @@ class SiteTest(unittest.TestCase):
         self.offline("firefox")
 
     def test_update_in_webkit_and_firefox(self):
-        for engine, half_deploy in (("webkit", False), ("firefox", True)):
+        for engine in ("webkit", "firefox"):
             with self.subTest(engine=engine):
-                self.update(engine, half_deploy)
+                self.update(engine)
 
     def test_two_builds_in_webkit_and_firefox(self):
         for engine in ("webkit", "firefox"):

@@ -4,11 +4,16 @@ eight drills. The first round warms every drill and cache; over the nine rounds 
 the module's heap and (where the engine reports it) the script heap grow by less than 512 KiB (so a
 leak of 100 bytes a key fails), and the page keeps as many elements and canvases as it had.
 
+In WebKit the soak has a MiniBrowser of its own that draws canvases on the CPU: WebKitGTK's accelerated
+canvas traps in its own code part-way through this many cards (engines.WEBKIT_CPU_CANVAS), whatever page
+draws them; the page's own logic is soaked the same way in every engine.
+
 usage: soak_test.py ENGINE PAGE.html [unittest options]    (ENGINE: chromium, webkit or firefox)
 """
 import sys
 import unittest
 
+import engines
 from page_session import PageSession
 
 ENGINE, PAGE = None, None
@@ -38,7 +43,11 @@ return {elements: document.getElementsByTagName('*').length,
 
 class SoakTest(unittest.TestCase):
     def setUp(self):
-        self.s = PageSession(ENGINE, PAGE)
+        browser = None
+        if ENGINE == "webkit":
+            browser = engines.launch(ENGINE, 1000, 700, flags=engines.WEBKIT_CPU_CANVAS)
+            self.addCleanup(browser.quit)
+        self.s = PageSession(ENGINE, PAGE, browser=browser)
         self.addCleanup(self.s.quit)
         self.s.load()
 
@@ -67,10 +76,6 @@ class SoakTest(unittest.TestCase):
                lambda: f"{dialog}: the keys did not all arrive: {s.state()}")
 
     def test_heaps_elements_and_canvases_stay_flat_over_ten_thousand_keys_and_a_hundred_resizes(self):
-        if ENGINE == "webkit":
-            # Not a check of the page: the same module and script run in all three engines.
-            self.skipTest("WebKitGTK's MiniBrowser loses its web process part-way through this many driven keys "
-                          "(in about half the runs here, with either Enter key); the soak runs in Chromium and Firefox")
         s = self.s
         drills = s.drills()
         after_first = None

@@ -458,10 +458,6 @@ class PageTest(unittest.TestCase):
 
     def test_a_click_opens_a_menu_another_switches_it_and_the_card_or_esc_closes_it(self):
         s = self.s
-        if s.engine == "webkit":
-            self.skipTest("in a whole run, WebKitGTK's driver stops delivering presses on the menu bar after the "
-                          "first (the cause is not found); this runs in Chromium and Firefox, and the drill test "
-                          "opens every dialog through the menus by mouse in WebKit too")
         shown = lambda: s.js("return [...document.querySelectorAll('#menubar .popup:not([hidden])')]"
                              ".map((p) => p.getAttribute('aria-label'));")
         s.js("window.pressed = []; document.addEventListener('pointerdown', (e) => pressed.push("

@@ -219,13 +219,16 @@
   };
 
   function watch(registration) {
+    // Refreshes overlap (a failed install sends its message and then turns redundant) and the active
+    // worker may answer them in any order, so the incoming version is read after the answer.
+    const incoming = () => registration.installing || registration.waiting;
     refresh = async () => {
       const active = registration.active;
-      const incoming = registration.installing || registration.waiting;
-      const incomingState = incoming ? (incoming.state === 'installed' ? 'waiting' : 'saving') : null;
       if (active) {
         const s = await status(active);
         if (registration.active !== active) return;  // another refresh follows
+        const newer = incoming();
+        const incomingState = newer ? (newer.state === 'installed' ? 'waiting' : 'saving') : null;
         set({
           state: s.complete ? 'ready' : 'failed',
           reason: s.complete ? null : 'incomplete',
@@ -234,7 +237,7 @@
           update: incomingState || (failure ? 'failed' : null),
           updateReason: incomingState ? null : failure,
         });
-      } else if (incoming) {
+      } else if (incoming()) {
         set({ state: 'saving', reason: null, update: null });
       } else {
         set({ state: 'failed', reason: failure, update: null });
