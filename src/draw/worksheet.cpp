@@ -30,7 +30,7 @@ constexpr std::int32_t kPictureHeight = kPictureWidth * kCardDesignHeight / kCar
 constexpr TColor kInk = clBlack;
 const PictureColors kPrintColors{kInk, {kInk, kInk, kInk, kInk, clWhite}};
 
-int Columns() { return 2; }
+constexpr int kColumns = 2;
 int RowsOf(const DrillRow& drill) { return drill.picture == CardPicture::None ? 10 : 3; }
 
 void Text(Canvas& c, std::int32_t x, std::int32_t y, std::int32_t height, bool bold, std::string_view text) {
@@ -81,7 +81,7 @@ void DrawCard(Canvas& c, const DrillState& s, const DrillRow& drill, std::int32_
 
 int CardsPerSheetPage(std::int32_t kind) {
   const DrillRow* drill = DrillOf(kind);
-  return drill ? Columns() * RowsOf(*drill) : 0;
+  return drill ? kColumns * RowsOf(*drill) : 0;
 }
 
 int WorksheetPageCount(const DrillState& s) {
@@ -97,7 +97,7 @@ void DrawWorksheetPage(Canvas& c, const DrillState& s, const SheetHeader& header
   if (!drill || page < 0 || page >= pages) return;
   const bool key = page >= pages / 2;
   const int rows = RowsOf(*drill);
-  const int per = Columns() * rows;
+  const int per = kColumns * rows;
   const int first = (page % (pages / 2)) * per + 1;
   DrawHeader(c, *drill, header, key, page, pages);
   const std::int32_t rowHeight = (kCardsBottom - kCardsTop) / rows;
