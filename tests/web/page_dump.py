@@ -27,12 +27,13 @@ const round = (n) => Math.round(n * 100) / 100;
   if (el.checked) parts.push('checked');
   if (el.disabled) parts.push('disabled');
   if (el.open) parts.push('open');
-  const text = [...el.childNodes].filter((n) => n.nodeType === 3).map((n) => n.textContent).join('').trim();
+  const code = el.tagName === 'SCRIPT' || el.tagName === 'STYLE';  // the build's code, not the page
+  const text = code ? '' : [...el.childNodes].filter((n) => n.nodeType === 3).map((n) => n.textContent).join('').trim();
   if (text) parts.push(`text=${JSON.stringify(text)}`);
   const r = el.getBoundingClientRect();
   parts.push(`at ${round(r.left)},${round(r.top)} ${round(r.width)}x${round(r.height)}`);
   lines.push('  '.repeat(depth) + parts.join(' '));
-  if (el.tagName !== 'SCRIPT' && el.tagName !== 'STYLE') for (const child of el.children) walk(child, depth + 1);
+  for (const child of el.children) walk(child, depth + 1);
 })(root, 0);
 return lines.join('\\n');
 """

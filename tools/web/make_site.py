@@ -130,7 +130,7 @@ def main():
     shutil.copyfile(wasm, os.path.join(out, "numbario.wasm"))
     face = "NumbarioGothic.woff2"
     shutil.copyfile(args.face, os.path.join(out, face))
-    for name in ("offline.js", "manifest.webmanifest") + SERVER_FILES:
+    for name in ("manifest.webmanifest",) + SERVER_FILES:
         shutil.copyfile(os.path.join(SITE, name), os.path.join(out, name))
     manifest = json.loads(inline_page.read(os.path.join(out, "manifest.webmanifest")))
     make_icons(args.icon, manifest["background_color"], out)
@@ -141,7 +141,9 @@ def main():
         sys.exit("make_site: index.html must hold exactly one content security policy")
     style += inline_page.read(os.path.join(SITE, "offline.css"))
     # The build covers every file the page asks for with it, so that a server may keep each for good.
-    offline = inline_page.read(os.path.join(SITE, "offline.js"))
+    # The offline side begins with the page's frame, so it still speaks without the page's script.
+    offline = after_strict(inline_page.read(os.path.join(SITE, "offline.js")), "offline.js",
+                           inline_page.frame_script(args.page))
     build = hashlib.sha256("\0".join([module, style, app, offline]).encode("utf-8") + read_bytes(wasm)
                            + read_bytes(args.face) + (read_bytes(args.picture) if args.picture else b"")).hexdigest()[:12]
     style = inline_page.font_face(f"{face}?v={build}") + style
@@ -151,7 +153,7 @@ def main():
         sys.exit(f"make_site: the module must name {wasm_name} exactly once")
     module = module.replace(wasm_name, f'"numbario.wasm?v={build}"')
     for name, text in (("style.css", style), ("app.js", after_strict(app, "app.js", build_stamp("script", build))),
-                       ("numbario.js", module + "\n" + build_stamp("module", build))):
+                       ("numbario.js", module + "\n" + build_stamp("module", build)), ("offline.js", offline)):
         with open(os.path.join(out, name), "w", encoding="utf-8") as f:
             f.write(text)
     head = inline_page.read(os.path.join(SITE, "head.html")).rstrip("\n").replace("@build", build)
