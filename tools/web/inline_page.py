@@ -7,7 +7,8 @@ usage: inline_page.py --page DIR --module numbario.js --face face.woff2 [--pictu
 The markers <!-- @style -->, <!-- @module --> and <!-- @app --> in DIR/index.html become a <style>
 with DIR/style.css and the face as an @font-face "NumbarioGothic", and <script>s with the module
 and the page's script: the files DIR/js/order.txt lists, joined in that order; <!-- @version-picture --> becomes the version box's picture as an <img>, and
-<!-- @font-notice --> the face's licence notice as text.
+<!-- @font-notice --> the face's licence notice as text. Each id that DIR/js/frame.js lists must be
+the id of one element of index.html.
 """
 import argparse
 import base64

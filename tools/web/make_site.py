@@ -9,7 +9,8 @@ but with every part a file of its own, named in the site's head (src/web/site/he
 replaces the page's content policy), and its service worker sealed with the hash of all the other files.
 The page, its script and the module carry the build (a hash of every file the page asks for with it),
 and the page asks for each such file with it, so that no cache pairs files of two builds and a server
-may let browsers keep them for good. The folder also
+may let browsers keep them for good. The site's offline.js begins with the page's js/frame.js, so that
+it can show the error box without the page's script. The folder also
 holds the servers' own settings (.htaccess for Apache, web.config for IIS), which no browser asks for.
 SOURCE_DATE_EPOCH, when set, gives the build's date.
 """
