@@ -33,7 +33,9 @@ function textRuler() {
 // The width of a radio mark and its gap before the text, in CSS pixels, as style.css sets them.
 function radioMarkWidth() {
   const root = getComputedStyle(document.documentElement);
-  return parseFloat(root.getPropertyValue('--mark')) + parseFloat(root.getPropertyValue('--mark-gap'));
+  const width = parseFloat(root.getPropertyValue('--mark')) + parseFloat(root.getPropertyValue('--mark-gap'));
+  if (!Number.isFinite(width)) throw new Error('style.css sets no --mark and --mark-gap in pixels');
+  return width;
 }
 
 function radioGroup(form, c, measure, arrangeItems) {
