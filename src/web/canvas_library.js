@@ -1,10 +1,11 @@
 // The card canvas's JavaScript half, linked into the module (--js-library): the 2D context of the
-// page's canvas#card, the colour strings already made and the font last set, kept in Module.nbCard.
+// page's card canvas (its id as page/js/frame.js lists it), the colour strings already made and the
+// font last set, kept in Module.nbCard.
 // Each function here is declared extern "C" in web_canvas.cpp, which calls them.
 mergeInto(LibraryManager.library, {
   nb_card_init: function() {
     if (Module.nbCard) return;
-    var canvas = document.getElementById("card");
+    var canvas = pageElement("card");
     var ctx = canvas.getContext("2d");
     var colors = new Map();
     var card = {

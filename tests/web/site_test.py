@@ -573,6 +573,8 @@ class SiteTest(unittest.TestCase):
         self.two_builds("chromium", [
             ("module of another build", other_module, "版がそろっていない"),
             ("script of another build", other_script, "版がそろっていない"),
+            # offline.js alone says it, with the frame it carries
+            ("no script", lambda d: (d / "app.js").unlink(), "版がそろっていない"),
             ("no module", lambda d: (d / "numbario.js").unlink(), "読み込めません"),
         ])
 

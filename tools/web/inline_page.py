@@ -7,7 +7,8 @@ usage: inline_page.py --page DIR --module numbario.js --face face.woff2 [--pictu
 The markers <!-- @style -->, <!-- @module --> and <!-- @app --> in DIR/index.html become a <style>
 with DIR/style.css and the face as an @font-face "NumbarioGothic", and <script>s with the module
 and the page's script: the files DIR/js/order.txt lists, joined in that order; <!-- @version-picture --> becomes the version box's picture as an <img>, and
-<!-- @font-notice --> the face's licence notice as text.
+<!-- @font-notice --> the face's licence notice as text. Each id that DIR/js/frame.js lists must be
+the id of one element of index.html.
 """
 import argparse
 import base64
@@ -51,9 +52,30 @@ def page_script(folder):
     return "'use strict';\n" + "".join(f"\n// ---- {name}\n" + read(os.path.join(folder, name)) for name in names)
 
 
+# The script of the page's frame, first in order.txt: the ids of index.html's elements that the scripts
+# and the module find, as `PAGE_IDS = Object.freeze({ key: 'id', ... })`.
+FRAME = "frame.js"
+PAGE_IDS = re.compile(r"PAGE_IDS = Object\.freeze\(\{(.*?)\}\);", re.DOTALL)
+
+
+def frame_script(page_dir):
+    return read(os.path.join(page_dir, "js", FRAME))
+
+
+def check_page_ids(page, frame):
+    """Every id the frame lists is the id of one element of the page."""
+    listed = PAGE_IDS.search(frame)
+    if not listed:
+        sys.exit(f"inline_page: {FRAME} lists no PAGE_IDS")
+    for key, name in re.findall(r"(\w+): '([^']+)'", listed.group(1)):
+        if len(re.findall(rf'\sid="{re.escape(name)}"', page)) != 1:
+            sys.exit(f"inline_page: PAGE_IDS.{key} in {FRAME} names #{name}, which index.html does not hold once")
+
+
 def page_texts(page_dir):
     """The page's index.html, style and script."""
     page = read(os.path.join(page_dir, "index.html"))
+    check_page_ids(page, frame_script(page_dir))
     style_path = os.path.join(page_dir, "style.css")
     style = read(style_path) if os.path.exists(style_path) else ""
     return page, style, page_script(os.path.join(page_dir, "js"))

@@ -9,7 +9,8 @@ but with every part a file of its own, named in the site's head (src/web/site/he
 replaces the page's content policy), and its service worker sealed with the hash of all the other files.
 The page, its script and the module carry the build (a hash of every file the page asks for with it),
 and the page asks for each such file with it, so that no cache pairs files of two builds and a server
-may let browsers keep them for good. The folder also
+may let browsers keep them for good. The site's offline.js begins with the page's js/frame.js, so that
+it can show the error box without the page's script. The folder also
 holds the servers' own settings (.htaccess for Apache, web.config for IIS), which no browser asks for.
 SOURCE_DATE_EPOCH, when set, gives the build's date.
 """
@@ -130,7 +131,7 @@ def main():
     shutil.copyfile(wasm, os.path.join(out, "numbario.wasm"))
     face = "NumbarioGothic.woff2"
     shutil.copyfile(args.face, os.path.join(out, face))
-    for name in ("offline.js", "manifest.webmanifest") + SERVER_FILES:
+    for name in ("manifest.webmanifest",) + SERVER_FILES:
         shutil.copyfile(os.path.join(SITE, name), os.path.join(out, name))
     manifest = json.loads(inline_page.read(os.path.join(out, "manifest.webmanifest")))
     make_icons(args.icon, manifest["background_color"], out)
@@ -141,7 +142,9 @@ def main():
         sys.exit("make_site: index.html must hold exactly one content security policy")
     style += inline_page.read(os.path.join(SITE, "offline.css"))
     # The build covers every file the page asks for with it, so that a server may keep each for good.
-    offline = inline_page.read(os.path.join(SITE, "offline.js"))
+    # The offline side begins with the page's frame, so it still speaks without the page's script.
+    offline = after_strict(inline_page.read(os.path.join(SITE, "offline.js")), "offline.js",
+                           inline_page.frame_script(args.page))
     build = hashlib.sha256("\0".join([module, style, app, offline]).encode("utf-8") + read_bytes(wasm)
                            + read_bytes(args.face) + (read_bytes(args.picture) if args.picture else b"")).hexdigest()[:12]
     style = inline_page.font_face(f"{face}?v={build}") + style
@@ -151,7 +154,7 @@ def main():
         sys.exit(f"make_site: the module must name {wasm_name} exactly once")
     module = module.replace(wasm_name, f'"numbario.wasm?v={build}"')
     for name, text in (("style.css", style), ("app.js", after_strict(app, "app.js", build_stamp("script", build))),
-                       ("numbario.js", module + "\n" + build_stamp("module", build))):
+                       ("numbario.js", module + "\n" + build_stamp("module", build)), ("offline.js", offline)):
         with open(os.path.join(out, name), "w", encoding="utf-8") as f:
             f.write(text)
     head = inline_page.read(os.path.join(SITE, "head.html")).rstrip("\n").replace("@build", build)

@@ -1,6 +1,8 @@
 // The hosted page's offline side: checks that its files are of one build, registers the service
 // worker, shows beside 全画面 whether this device holds a complete copy for offline use, and looks
 // for a new version while the app stays open.
+// The site's build puts the page's js/frame.js right after 'use strict' (PAGE_IDS, pageElement and
+// showStartProblem come from there).
 'use strict';
 
 (() => {
@@ -9,13 +11,7 @@
 
   // The page's script of another build (a browser's cache can keep an older one), or none at all:
   // it cannot say so itself.
-  const errorBox = document.getElementById('errorBox');
-  if (builds.script !== html.dataset.build && errorBox && !errorBox.open) {
-    document.getElementById('errorText').textContent = 'ナンバリオのファイルの版がそろっていないため、開けません。'
-      + 'ページを再読み込みしてください。直らないときは、ナンバリオを置いた人（学校の情報担当など）に知らせてください。';
-    errorBox.querySelector('button').addEventListener('click', () => errorBox.close());
-    errorBox.showModal();
-  }
+  if (builds.script !== html.dataset.build) showStartProblem('mixedBuilds');
 
   // Files of two builds again. A server may let browsers keep the files named by build for good, so
   // a file caught half-uploaded stays paired with the page under the new build's name: each is asked
@@ -76,9 +72,9 @@
   close.textContent = '閉じる';
   details.append(title, body, close);
 
-  const fullScreen = document.getElementById('fullScreen');
+  const fullScreen = document.getElementById(PAGE_IDS.fullScreen);
   if (fullScreen) fullScreen.before(button);
-  else document.getElementById('menubar').append(button);
+  else pageElement('menubar').append(button);
   document.body.append(details);
 
   const shortVersion = () => `${report.version.slice(0, 7)}（${report.built}）`;
@@ -122,7 +118,7 @@
     button.setAttribute('aria-expanded', 'false');
     focus.focus();
   }
-  const card = () => document.getElementById('card');
+  const card = () => pageElement('card');
   button.addEventListener('click', () => {
     if (details.open) {
       hide(card());

@@ -53,7 +53,7 @@ function errorMessageBox(errorBox) {
   errorBox.addEventListener('keydown', (e) => tabKey(errorBox, ['OK'], e));
   return function showError(message) {
     return new Promise((resolve) => {
-      document.getElementById('errorText').textContent = message;
+      pageElement('errorText').textContent = message;
       const ok = errorBox.querySelector('button[data-name]');
       const dismiss = (e) => {
         e.preventDefault();
@@ -189,7 +189,7 @@ function dialogBox(app, description, build, card) {
     const d = openDialog();
     if (d) fitDialog(d);
   });
-  const showError = errorMessageBox(document.getElementById('errorBox'));
+  const showError = errorMessageBox(pageElement('errorBox'));
   let suggestions = null;  // the datalist's id, once the first setup dialog is built
 
   function show(d) {

@@ -30,14 +30,21 @@ function textRuler() {
   };
 }
 
-const RADIO_MARK = 17;  // the mark and its gap before the text, as style.css draws them
+// The width of a radio mark and its gap before the text, in CSS pixels, as style.css sets them.
+function radioMarkWidth() {
+  const root = getComputedStyle(document.documentElement);
+  const width = parseFloat(root.getPropertyValue('--mark')) + parseFloat(root.getPropertyValue('--mark-gap'));
+  if (!Number.isFinite(width)) throw new Error('style.css sets no --mark and --mark-gap in pixels');
+  return width;
+}
 
 function radioGroup(form, c, measure, arrangeItems) {
   const el = newElement('fieldset', 'group radios');
   el.setAttribute('role', 'radiogroup');
   el.append(newElement('legend', '', c.text));
   const line = measure(c.text, c.fontHeight).line;
-  const needs = c.items.map((item) => Math.ceil(RADIO_MARK + measure(item, c.fontHeight).width));
+  const mark = radioMarkWidth();
+  const needs = c.items.map((item) => Math.ceil(mark + measure(item, c.fontHeight).width));
   const boxes = arrangeItems(c.box.w, c.box.h, c.columns, needs, line);
   c.items.forEach((item, i) => {
     const label = newElement('label', 'item');

@@ -6,25 +6,18 @@
 async function startModule() {
   const build = document.documentElement.dataset.build;
   const builds = self.numbarioBuilds || {};
-  const ask = 'ページを再読み込みしてください。直らないときは、ナンバリオを置いた人（学校の情報担当など）に知らせてください。';
-  const missing = 'ナンバリオの本体を読み込めませんでした。';
   let problem = null;
-  if (typeof createNumbario !== 'function') problem = missing;
-  else if (build && (builds.script !== build || builds.module !== build)) {
-    problem = 'ナンバリオのファイルの版がそろっていないため、開けません。';
-  }
+  if (typeof createNumbario !== 'function') problem = 'notLoaded';
+  else if (build && (builds.script !== build || builds.module !== build)) problem = 'mixedBuilds';
   if (!problem) {
     try {
       return await createNumbario();
     } catch (e) {
       console.error(e);
-      problem = missing;
+      problem = 'notLoaded';
     }
   }
-  const box = document.getElementById('errorBox');
-  document.getElementById('errorText').textContent = problem + ask;
-  box.querySelector('button').addEventListener('click', () => box.close());
-  if (!box.open) box.showModal();
+  showStartProblem(problem);
   return null;
 }
 
@@ -39,8 +32,8 @@ async function startModule() {
   const app = new M.WebApp();
   const keys = { enter: M.keyEnter, escape: M.keyEscape };
 
-  const card = cardView(app, keys, document.getElementById('card'), document.getElementById('cardWords'));
-  const fullScreen = fullScreenControl(document.getElementById('fullScreen'), card.focus);
+  const card = cardView(app, keys, pageElement('card'), pageElement('cardWords'));
+  const fullScreen = fullScreenControl(pageElement('fullScreen'), card.focus);
   // The windows as the module describes them; the dialogs' part is read when the first one opens.
   const description = {
     menu: JSON.parse(M.menu()),
@@ -55,11 +48,11 @@ async function startModule() {
       return colors;
     },
   };
-  const parts = document.getElementById('formParts');
+  const parts = pageElement('formParts');
   const dialogs = dialogBox(app, description, (form) => buildForm(form, M.arrangeItems, parts), card);
-  const printer = worksheetPrinter(app, document.getElementById('printSheets'));
+  const printer = worksheetPrinter(app, pageElement('printSheets'));
   const actions = { Replay: () => app.replay(), Print: printer.print };
-  const menu = menuBar(document.getElementById('menubar'), description.menu, dialogs.open, card.focus, actions,
+  const menu = menuBar(pageElement('menubar'), description.menu, dialogs.open, card.focus, actions,
     () => app.hasDeck());
 
   document.addEventListener('keydown', (e) => {
