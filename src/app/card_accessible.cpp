@@ -76,15 +76,10 @@ CardSurfaceAccessible::~CardSurfaceAccessible() {
   for (QAccessible::Id face : faces_) QAccessible::deleteAccessibleInterface(face);
 }
 
-QAccessibleInterface* CardSurfaceAccessible::child(int index) const {
-  return index == 0 || index == 1 ? QAccessible::accessibleInterface(faces_[index]) : nullptr;
-}
+QAccessibleInterface* CardSurfaceAccessible::child(int index) const { return index == 0 ? currentFace() : nullptr; }
 
 int CardSurfaceAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  for (int i = 0; i < 2; ++i) {
-    if (QAccessible::accessibleInterface(faces_[i]) == child) return i;
-  }
-  return -1;
+  return child && isCurrentFace(child) ? 0 : -1;
 }
 
 QAccessibleInterface* CardSurfaceAccessible::currentFace() const { return QAccessible::accessibleInterface(faces_[current_]); }

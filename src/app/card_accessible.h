@@ -7,17 +7,18 @@ namespace numbario {
 
 class TPaintBox;
 
-// Its two children, the faces, stand for the card shown: each step moves the focus from one to the
-// other, as a screen reader speaks an object when the focus comes to it. (Qt's bridge to AT-SPI
-// sends a name change without the new name, and Orca speaks a focus event only for an object other
-// than the one it is on.)
+// Of its two faces, the one that stands for the card shown is its only child: each step moves the
+// focus to the other, as a screen reader speaks an object when the focus comes to it. (Qt's bridge to
+// AT-SPI sends a name change without the new name, and Orca speaks a focus event only for an object
+// other than the one it is on.) A surface whose one child has its name is a wrapper to a screen
+// reader, which then says the face alone where it would say both.
 class CardSurfaceAccessible : public QAccessibleWidget {
  public:
   explicit CardSurfaceAccessible(TPaintBox* box);
   ~CardSurfaceAccessible() override;
   QString text(QAccessible::Text t) const override;
   QAccessible::State state() const override;
-  int childCount() const override { return 2; }
+  int childCount() const override { return 1; }
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
   // The face that stands for the card; nextFace() makes it the other one.

@@ -44,6 +44,13 @@ QStringList Names(QObject* object, QAccessible::Event type) {
   return names;
 }
 
+// A screen reader coming to the face from outside the card says the surface, the face's parent, as
+// well, unless the surface only wraps it: the face is its one child and has its name.
+bool IsWrapperOf(QAccessibleInterface* card, QAccessibleInterface* face) {
+  return card->childCount() == 1 && card->child(0) == face && card->indexOfChild(face) == 0 &&
+         face->parent() == card && face->text(QAccessible::Name) == card->text(QAccessible::Name);
+}
+
 }  // namespace
 
 class CardAccessibleTest : public QObject {
@@ -112,10 +119,12 @@ class CardAccessibleTest : public QObject {
     QVERIFY(card->state().focused);
     QVERIFY(FacesFocused(card)[0].element->state().focused);
     QCOMPARE(FacesFocused(card)[0].name, QStringLiteral("カード"));
+    QVERIFY(IsWrapperOf(card, FacesFocused(card)[0].element));
   }
 
   // A screen reader speaks an object as the focus comes to it, and takes two alike for one: each step
-  // moves the focus to the other face, named by the card, while the face it left says nothing.
+  // moves the focus to the other face, named by the card, while the face it left says nothing and is
+  // no longer the surface's child.
   void eachStepFocusesTheOtherFaceNamedByTheCard() {
     DrillState s;
     testing::ScriptedRandom rnd;
@@ -141,6 +150,7 @@ class CardAccessibleTest : public QObject {
       QVERIFY2(focused[0].element != before, says);
       QCOMPARE(before->text(QAccessible::Name), QString());
       QVERIFY(focused[0].element->state().focused && !before->state().focused);
+      QVERIFY2(IsWrapperOf(card, focused[0].element), says);
       before = focused[0].element;
     }
   }
