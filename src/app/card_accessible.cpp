@@ -93,6 +93,12 @@ bool CardSurfaceAccessible::isCurrentFace(const QAccessibleInterface* face) cons
   return QAccessible::accessibleInterface(faces_[current_]) == face;
 }
 
+bool CardSurfaceAccessible::noteSaid(const QString& words) {
+  if (words == said_) return false;
+  said_ = words;
+  return true;
+}
+
 QString CardSurfaceAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Name) return QAccessibleWidget::text(t);
   const std::string words = static_cast<const TPaintBox*>(widget())->spokenText();
@@ -122,7 +128,7 @@ void AnnounceCard(TPaintBox* box) {
   QAccessibleEvent changed(box, QAccessible::NameChanged);
   Send(&changed);
   auto* surface = dynamic_cast<CardSurfaceAccessible*>(QAccessible::queryAccessibleInterface(box));
-  if (!surface || !HasKeys(box)) return;
+  if (!surface || !HasKeys(box) || !surface->noteSaid(surface->text(QAccessible::Name))) return;
   QAccessibleEvent focus(surface->nextFace(), QAccessible::Focus);
   Send(&focus);
 }
@@ -130,6 +136,7 @@ void AnnounceCard(TPaintBox* box) {
 void FocusCardSurface(TPaintBox* box) {
   auto* surface = dynamic_cast<CardSurfaceAccessible*>(QAccessible::queryAccessibleInterface(box));
   if (!surface) return;
+  surface->noteSaid(surface->text(QAccessible::Name));
   QAccessibleEvent focus(surface->currentFace(), QAccessible::Focus);
   Send(&focus);
 }

@@ -25,10 +25,14 @@ class CardSurfaceAccessible : public QAccessibleWidget {
   QAccessibleInterface* currentFace() const;
   QAccessibleInterface* nextFace();
   bool isCurrentFace(const QAccessibleInterface* face) const;
+  // Notes the words the focus now comes to; false when they are the ones it came to last (a key
+  // that leaves the card as it was, which a screen reader would say again).
+  bool noteSaid(const QString& words);
 
  private:
   QAccessible::Id faces_[2];
   int current_ = 0;
+  QString said_;
 };
 
 // Makes every card surface answer with CardSurfaceAccessible; once per program, before the first
@@ -41,7 +45,8 @@ using CardEventSink = void (*)(QAccessibleEvent* event);
 void SetCardEventSink(CardEventSink sink);
 
 // Tells assistive technology that the card surface now says something new (a step, a new deck); while
-// the window has the keys, the focus moves to the face that says it.
+// the window has the keys and the words are not the ones last said, the focus moves to the face
+// that says them.
 void AnnounceCard(TPaintBox* box);
 
 // Tells assistive technology that the keys now act on the card surface, so a screen reader reads it:

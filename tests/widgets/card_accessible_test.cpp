@@ -139,12 +139,24 @@ class CardAccessibleTest : public QObject {
     StartRun(s, kAddKind);
     form.PaintBox1Paint();
     QAccessibleInterface* before = FacesFocused(card).back().element;
-    const std::pair<Qt::Key, const char*> steps[] = {
-        {Qt::Key_Return, "13"}, {Qt::Key_Return, "おわり"}, {Qt::Key_Escape, "13"}, {Qt::Key_Escape, "8 たす 5"}};
-    for (const auto& [key, says] : steps) {
+    // A key that leaves the card as it was moves nothing: the reader would say the card again.
+    const struct {
+      Qt::Key key;
+      const char* says;
+      bool moves;
+    } steps[] = {{Qt::Key_Return, "13", true},        {Qt::Key_Shift, "13", false},
+                 {Qt::Key_Return, "おわり", true},    {Qt::Key_Return, "おわり", false},
+                 {Qt::Key_Escape, "おわり", false},   {Qt::Key_Escape, "13", true},
+                 {Qt::Key_Escape, "8 たす 5", true},  {Qt::Key_Escape, "8 たす 5", false}};
+    for (const auto& [key, says, moves] : steps) {
       heard.clear();
       QTest::keyClick(&form, key);
       const std::vector<Heard> focused = FacesFocused(card);
+      QCOMPARE(card->text(QAccessible::Name), QString::fromUtf8(says));
+      if (!moves) {
+        QVERIFY2(focused.empty(), says);
+        continue;
+      }
       QCOMPARE(focused.size(), std::size_t{1});
       QCOMPARE(focused[0].name, QString::fromUtf8(says));
       QVERIFY2(focused[0].element != before, says);
