@@ -15,6 +15,8 @@ ADDITION = re.compile(r"(\d+) たす (\d+)")
 DOTS_QUESTION = "まるは いくつ？"
 CLOCK_QUESTION = "とけいは なんじ なんぷん？"
 CLOCK_ANSWER = re.compile(r"(\d+)じ(?:(\d+)[ふぷ]ん)?")
+# The count field as Orca reads it when the dialog opens: its label, then its value, selected.
+COUNT_FIELD = ("出題数 テキスト.", "10 selected.")
 # The setting menu's entries, in their order.
 DRILLS = ["1から10までの数", "いくつといくつ", "2つの数のたし算", "２つの数のひき算", "３つの数の計算", "時計の読み方"]
 
@@ -83,7 +85,7 @@ class Session:
                 bad.append(f"{label}: wanted {words!r} once and no other card, Orca said {said}")
         return bad
 
-    def open_dialog(self, drill, title):
+    def open_dialog(self, drill, title, count_field=False):
         self.d.focus("^ナンバリオ Ver")
         # Orca holds each key until it has looked at it: the access key waits until Orca has the Alt.
         start = len(self.d.spoken())
@@ -95,6 +97,19 @@ class Session:
         for entry in DRILLS[1:DRILLS.index(drill) + 1]:
             self.press("Down", "Down", until=lambda l, entry=entry: entry in l)
         self.press("Return", "Return", until=lambda l: "ダイアログ" in l and title in l)
+        if count_field:
+            start = self.steps[-1][1]
+
+            def value():
+                said = self.d.spoken(start)
+                return said[said.index(COUNT_FIELD[0]) + 1] if COUNT_FIELD[0] in said[:-1] else None
+
+            try:
+                read = wait_for(value, 30, "the count field")
+            except Timeout:
+                raise Failed(f"the count field was not read: Orca said {self.d.spoken(start)}")
+            if read != COUNT_FIELD[1]:
+                raise Failed(f"the count field was read {read!r}, wanted {COUNT_FIELD[1]!r}")
         self.d.focus(f"^{title}$")
 
 
@@ -103,7 +118,7 @@ def expect(want):
 
 
 def addition_deck(s):
-    s.open_dialog("2つの数のたし算", "2つの数のたし算の設定")
+    s.open_dialog("2つの数のたし算", "2つの数のたし算の設定", count_field=True)
 
     def question(words):
         return None if ADDITION.fullmatch(words) else "wanted a question 'a たす b'"
@@ -138,7 +153,7 @@ def dots_deck(s):
 
 
 def clock_deck(s):
-    s.open_dialog("時計の読み方", "時計の設定")
+    s.open_dialog("時計の読み方", "時計の設定", count_field=True)
 
     def answer(words):
         match = CLOCK_ANSWER.fullmatch(words)
