@@ -57,10 +57,10 @@ class Session:
     def card(self, label, *keys, check):
         """Presses the keys and gives the words of the card Orca says, after `check` has passed them."""
         words = card_words(self.press(label, *keys, until=card_words))
+        self.steps[-1] = (label, self.steps[-1][1], words)
         problem = check(words)
         if problem:
             raise Failed(f"{label}: {problem}: Orca said {words!r}")
-        self.steps[-1] = (label, self.steps[-1][1], words)
         return words
 
     def settle(self):
@@ -82,7 +82,8 @@ class Session:
             else:
                 print(f"{label:10} {'   ' if ok and words is None else 'ok ' if ok else 'BAD'} {said}")
             if not ok:
-                bad.append(f"{label}: wanted {words!r} once and no other card, Orca said {said}")
+                wanted = f"{words!r} once and no other card" if words is not None else "no card"
+                bad.append(f"{label}: wanted {wanted}, Orca said {said}")
         return bad
 
     def open_dialog(self, drill, title, count_field=False):
