@@ -162,7 +162,14 @@ def clock_deck(s):
             return "wanted a time 'Hじ' or 'HじMふん'"
         return None
 
-    s.card("OK", "ctrl+a", "2", "Return", check=expect(CLOCK_QUESTION))
+    # Two cards of the pattern of every minute ("7じ45ふん"): back from the count field to the
+    # patterns, then down to the last.
+    s.press("2", "ctrl+a", "2", until=lambda l: l.strip() == "2")
+    for said in ["キャンセル", "OK", "何時"]:
+        s.press("shift+Tab", "shift+Tab", until=lambda l, said=said: said in l)
+    for said in ["何時半", "10分単位", "５分単位", "全て"]:
+        s.press("Down", "Down", until=lambda l, said=said: said in l)
+    s.card("OK", "Return", check=expect(CLOCK_QUESTION))
     s.card("Return", "Return", check=answer)
     s.card("Return", "Return", check=expect(CLOCK_QUESTION))
     s.card("Return", "Return", check=answer)
