@@ -120,6 +120,17 @@ class CardAccessibleTest : public QObject {
     QVERIFY(FacesFocused(card)[0].element->state().focused);
     QCOMPARE(FacesFocused(card)[0].name, QStringLiteral("カード"));
     QVERIFY(IsWrapperOf(card, FacesFocused(card)[0].element));
+
+    // The focus coming back from a menu puts the reader on the card again; the menu bar handing it
+    // back as its menu opens does not, since the reader is then on the menu.
+    const std::pair<Qt::FocusReason, std::size_t> returns[] = {{Qt::MenuBarFocusReason, 0}, {Qt::PopupFocusReason, 1}};
+    for (const auto& [reason, faces] : returns) {
+      heard.clear();
+      QFocusEvent in(QEvent::FocusIn, reason);
+      QApplication::sendEvent(&form, &in);
+      QCoreApplication::processEvents();
+      QCOMPARE(FacesFocused(card).size(), faces);
+    }
   }
 
   // A screen reader speaks an object as the focus comes to it, and takes two alike for one: each step
