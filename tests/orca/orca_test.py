@@ -2,7 +2,8 @@
 """What Orca says to the desktop program through an addition, a dots and a clock deck, step by step.
 
 usage: orca_test.sh PROGRAM [KEEP]
-Prints each step and what Orca said; fails on a card said wrong, not at all or more than once.
+Prints each step and what Orca said; fails on a card said wrong, not at all or more than once, on
+a card said at a step that deals none, and on the count field not read as it is.
 With KEEP, Orca's debug file and the speech log are kept as KEEP.orca.debug and so on.
 """
 import re
@@ -38,7 +39,7 @@ class Session:
         self.d = desktop
         self.steps = []  # (label, first line of its speech, the card words it must say once or None)
 
-    def press(self, label, *keys, until, seconds=30, card=None, held=False):
+    def press(self, label, *keys, until, seconds=30, held=False):
         """Presses the keys and waits until Orca says a line for which `until` holds; gives that line.
         `held`: the keys go with the modifiers held down now."""
         start = len(self.d.spoken())
@@ -47,11 +48,10 @@ class Session:
         else:
             self.d.key(*keys)
         try:
-            line = wait_for(lambda: next((l for l in self.d.spoken(start) if until(l)), None), seconds, label)
-        except Timeout:
-            self.steps.append((label, start, card))
-            raise Failed(f"{label}: Orca said {self.d.spoken(start)}")
-        self.steps.append((label, start, card))
+            line = wait_for(lambda: next((l for l in self.d.spoken(start) if until(l)), None), seconds,
+                            f"{label}: Orca said nothing of what was wanted")
+        finally:
+            self.steps.append((label, start, None))
         return line
 
     def card(self, label, *keys, check):
@@ -188,10 +188,13 @@ def main(program, keep=None):
             s.steps.append((f"-- {deck.__name__.replace('_', ' ')}", len(d.spoken()), None))
             try:
                 deck(s)
-            except Failed as e:
+            except (Failed, Timeout) as e:
                 failures.append(str(e))
                 break
-        s.settle()
+        try:
+            s.settle()
+        except Timeout as e:
+            failures.append(str(e))
         failures += s.report()
     finally:
         d.close()
