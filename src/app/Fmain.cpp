@@ -261,6 +261,8 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::focusInEvent(QFocusEvent* event) {
   QMainWindow::focusInEvent(event);
+  // The menu bar hands the focus back as its menu opens: the reader is then on the menu.
+  if (event->reason() == Qt::MenuBarFocusReason) return;
   // After Qt has told assistive technology that the window has the focus.
   QMetaObject::invokeMethod(this, [this] {
     if (hasFocus()) FocusCardSurface(PaintBox1);

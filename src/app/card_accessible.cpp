@@ -76,15 +76,10 @@ CardSurfaceAccessible::~CardSurfaceAccessible() {
   for (QAccessible::Id face : faces_) QAccessible::deleteAccessibleInterface(face);
 }
 
-QAccessibleInterface* CardSurfaceAccessible::child(int index) const {
-  return index == 0 || index == 1 ? QAccessible::accessibleInterface(faces_[index]) : nullptr;
-}
+QAccessibleInterface* CardSurfaceAccessible::child(int index) const { return index == 0 ? currentFace() : nullptr; }
 
 int CardSurfaceAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  for (int i = 0; i < 2; ++i) {
-    if (QAccessible::accessibleInterface(faces_[i]) == child) return i;
-  }
-  return -1;
+  return child && isCurrentFace(child) ? 0 : -1;
 }
 
 QAccessibleInterface* CardSurfaceAccessible::currentFace() const { return QAccessible::accessibleInterface(faces_[current_]); }
@@ -96,6 +91,12 @@ QAccessibleInterface* CardSurfaceAccessible::nextFace() {
 
 bool CardSurfaceAccessible::isCurrentFace(const QAccessibleInterface* face) const {
   return QAccessible::accessibleInterface(faces_[current_]) == face;
+}
+
+bool CardSurfaceAccessible::noteSaid(const QString& words) {
+  if (words == said_) return false;
+  said_ = words;
+  return true;
 }
 
 QString CardSurfaceAccessible::text(QAccessible::Text t) const {
@@ -127,7 +128,7 @@ void AnnounceCard(TPaintBox* box) {
   QAccessibleEvent changed(box, QAccessible::NameChanged);
   Send(&changed);
   auto* surface = dynamic_cast<CardSurfaceAccessible*>(QAccessible::queryAccessibleInterface(box));
-  if (!surface || !HasKeys(box)) return;
+  if (!surface || !HasKeys(box) || !surface->noteSaid(surface->text(QAccessible::Name))) return;
   QAccessibleEvent focus(surface->nextFace(), QAccessible::Focus);
   Send(&focus);
 }
@@ -135,6 +136,7 @@ void AnnounceCard(TPaintBox* box) {
 void FocusCardSurface(TPaintBox* box) {
   auto* surface = dynamic_cast<CardSurfaceAccessible*>(QAccessible::queryAccessibleInterface(box));
   if (!surface) return;
+  surface->noteSaid(surface->text(QAccessible::Name));
   QAccessibleEvent focus(surface->currentFace(), QAccessible::Focus);
   Send(&focus);
 }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "dialogs/line_edit_accessible.h"
 #include "draw/japanese_font.h"
 #include "draw/qpainter_canvas.h"
 
@@ -62,6 +63,7 @@ QWidget* Make(const FormDesc& form, const ControlDesc& c, QWidget* parent) {
     case ControlKind::Note: return Note(text, parent);
     case ControlKind::CountEdit:
     case ControlKind::TextEdit: {
+      InstallLineEditAccessible();
       auto* edit = new QLineEdit(text, parent);
       edit->setMaxLength(c.maxLength);
       return edit;

@@ -1,60 +1,201 @@
 #!/usr/bin/python3
-"""What Orca says to the desktop program through an addition deck of two cards, step by step.
+"""What Orca says to the desktop program through an addition, a dots and a clock deck, step by step.
 
-usage: orca_test.sh PROGRAM    (run by hand; prints each step and what Orca said, fails on a wrong step)
+usage: orca_test.sh PROGRAM [KEEP]
+Prints each step and what Orca said; fails on a card said wrong, not at all or more than once, on
+a card said at a step that deals none, and on the count field not read as it is.
+With KEEP, Orca's debug file and the speech log are kept as KEEP.orca.debug and so on.
 """
 import re
 import sys
 
-from orca_session import OrcaDesktop, wait_for
+from orca_session import OrcaDesktop, Timeout, wait_for
 
-ADDITION = re.compile(r"(\d+) たす (\d+) 画像\.?")
+CARD = re.compile(r"(.+) 画像\.?")
+ADDITION = re.compile(r"(\d+) たす (\d+)")
+DOTS_QUESTION = "まるは いくつ？"
+CLOCK_QUESTION = "とけいは なんじ なんぷん？"
+CLOCK_ANSWER = re.compile(r"(\d+)じ(?:(\d+)[ふぷ]ん)?")
+# The count field as Orca reads it when the dialog opens: its label, then its value, selected.
+COUNT_FIELD = ("出題数 テキスト.", "10 selected.")
+# The setting menu's entries, in their order.
+DRILLS = ["1から10までの数", "いくつといくつ", "2つの数のたし算", "２つの数のひき算", "３つの数の計算", "時計の読み方"]
 
 
-def main(program):
-    d = OrcaDesktop()
+class Failed(Exception):
+    pass
+
+
+def card_words(line):
+    match = CARD.fullmatch(line)
+    return match.group(1) if match else None
+
+
+class Session:
+    """Steps through the program, keeping where each step's speech begins: a step is everything Orca
+    says from its key until the next step's key."""
+
+    def __init__(self, desktop):
+        self.d = desktop
+        self.steps = []  # (label, first line of its speech, the card words it must say once or None)
+
+    def press(self, label, *keys, until, seconds=30, held=False):
+        """Presses the keys and waits until Orca says a line for which `until` holds; gives that line.
+        `held`: the keys go with the modifiers held down now."""
+        start = len(self.d.spoken())
+        if held:
+            self.d.run(["xdotool", "key", *keys])
+        else:
+            self.d.key(*keys)
+        try:
+            line = wait_for(lambda: next((l for l in self.d.spoken(start) if until(l)), None), seconds,
+                            f"{label}: Orca said nothing of what was wanted")
+        finally:
+            self.steps.append((label, start, None))
+        return line
+
+    def card(self, label, *keys, check):
+        """Presses the keys and gives the words of the card Orca says, after `check` has passed them."""
+        words = card_words(self.press(label, *keys, until=card_words))
+        self.steps[-1] = (label, self.steps[-1][1], words)
+        problem = check(words)
+        if problem:
+            raise Failed(f"{label}: {problem}: Orca said {words!r}")
+        return words
+
+    def settle(self):
+        """Waits until Orca has said all of the last step: it says a key only after the events before it."""
+        self.press("(shift)", "shift", until=lambda l: "shift" in l)
+
+    def report(self):
+        """Prints every step and gives the steps whose card was not said exactly once."""
+        spoken = self.d.spoken()
+        bad = []
+        for i, (label, start, words) in enumerate(self.steps):
+            end = self.steps[i + 1][1] if i + 1 < len(self.steps) else len(spoken)
+            said = spoken[start:end]
+            cards = [w for w in map(card_words, said) if w]
+            # A step that deals no card says none: a card said again is noise.
+            ok = cards == ([words] if words is not None else [])
+            if label.startswith("--"):
+                print(label)
+            else:
+                print(f"{label:10} {'   ' if ok and words is None else 'ok ' if ok else 'BAD'} {said}")
+            if not ok:
+                wanted = f"{words!r} once and no other card" if words is not None else "no card"
+                bad.append(f"{label}: wanted {wanted}, Orca said {said}")
+        return bad
+
+    def open_dialog(self, drill, title, count_field=False):
+        self.d.focus("^ナンバリオ Ver")
+        # Orca holds each key until it has looked at it: the access key waits until Orca has the Alt.
+        start = len(self.d.spoken())
+        self.d.run(["xdotool", "keydown", "alt"])
+        wait_for(lambda: self.d.spoken(start), 30, "Orca did not hear Alt")
+        self.steps.append(("Alt", start, None))
+        self.press("f", "f", "keyup", "alt", until=lambda l: "設定" in l, held=True)
+        self.press("Right", "Right", until=lambda l: DRILLS[0] in l)
+        for entry in DRILLS[1:DRILLS.index(drill) + 1]:
+            self.press("Down", "Down", until=lambda l, entry=entry: entry in l)
+        self.press("Return", "Return", until=lambda l: "ダイアログ" in l and title in l)
+        if count_field:
+            start = self.steps[-1][1]
+
+            def value():
+                said = self.d.spoken(start)
+                return said[said.index(COUNT_FIELD[0]) + 1] if COUNT_FIELD[0] in said[:-1] else None
+
+            try:
+                read = wait_for(value, 30, "the count field")
+            except Timeout:
+                raise Failed(f"the count field was not read: Orca said {self.d.spoken(start)}")
+            if read != COUNT_FIELD[1]:
+                raise Failed(f"the count field was read {read!r}, wanted {COUNT_FIELD[1]!r}")
+        self.d.focus(f"^{title}$")
+
+
+def expect(want):
+    return lambda words: None if words == want else f"wanted {want!r}"
+
+
+def addition_deck(s):
+    s.open_dialog("2つの数のたし算", "2つの数のたし算の設定", count_field=True)
+
+    def question(words):
+        return None if ADDITION.fullmatch(words) else "wanted a question 'a たす b'"
+
+    first = ADDITION.fullmatch(s.card("OK", "ctrl+a", "2", "Return", check=question)).groups()
+    total = lambda q: str(int(q[0]) + int(q[1]))
+    s.card("Return", "Return", check=expect(total(first)))
+    second = ADDITION.fullmatch(s.card("Return", "Return", check=question)).groups()
+    for key, want in [("Escape", total(first)), ("Return", f"{second[0]} たす {second[1]}"),
+                      ("Return", total(second)), ("Return", "おわり"), ("Escape", total(second))]:
+        s.card(key, key, check=expect(want))
+
+
+def dots_deck(s):
+    s.open_dialog("1から10までの数", "1から10までの数")
+    numbers = []
+
+    def answer(words):
+        if not words.isdigit() or not 1 <= int(words) <= 10 or words in numbers:
+            return f"wanted a number from 1 to 10 not said before ({numbers})"
+        numbers.append(words)
+        return None
+
+    def question(words):
+        return None if words == DOTS_QUESTION or (numbers and words == "おわり") else f"wanted {DOTS_QUESTION!r}"
+
+    # The question is a picture: its words ask, never answer.
+    words = s.card("OK", "Return", check=question)
+    while words != "おわり":
+        s.card("Return", "Return", check=answer)
+        words = s.card("Return", "Return", check=question)
+
+
+def clock_deck(s):
+    s.open_dialog("時計の読み方", "時計の設定", count_field=True)
+
+    def answer(words):
+        match = CLOCK_ANSWER.fullmatch(words)
+        if not match or not 1 <= int(match.group(1)) <= 12 or not 0 < int(match.group(2) or 1) < 60:
+            return "wanted a time 'Hじ' or 'HじMふん'"
+        return None
+
+    # Two cards of the pattern of every minute ("7じ45ふん"): back from the count field to the
+    # patterns, then down to the last.
+    s.press("2", "ctrl+a", "2", until=lambda l: l.strip() == "2")
+    for said in ["キャンセル", "OK", "何時"]:
+        s.press("shift+Tab", "shift+Tab", until=lambda l, said=said: said in l)
+    for said in ["何時半", "10分単位", "５分単位", "全て"]:
+        s.press("Down", "Down", until=lambda l, said=said: said in l)
+    s.card("OK", "Return", check=expect(CLOCK_QUESTION))
+    s.card("Return", "Return", check=answer)
+    s.card("Return", "Return", check=expect(CLOCK_QUESTION))
+    s.card("Return", "Return", check=answer)
+    s.card("Return", "Return", check=expect("おわり"))
+
+
+def main(program, keep=None):
+    d = OrcaDesktop(keep=keep)
+    s = Session(d)
     failures = []
     try:
         d.start([program])
-        wait_for(lambda: any("カード" in line for line in d.spoken()), 120, "Orca did not speak the card surface")
-        d.focus("^ナンバリオ Ver")
-        # Orca holds each key until it has looked at it: the access key waits until Orca has the Alt.
-        before = len(d.spoken())
-        d.run(["xdotool", "keydown", "alt"])
-        wait_for(lambda: d.spoken(before), 30, "Orca did not hear Alt")
-        d.run(["xdotool", "key", "f", "keyup", "alt"])
-        wait_for(lambda: any("設定" in line for line in d.spoken(before)), 30, "the file menu did not open")
-        d.hear("Right", until="1から10")
-        d.hear("Down", "Down", until="たし算")
-        print("dialog:", d.hear("Return", until="ダイアログ", seconds=30))
-        d.focus("2つの数のたし算の設定")
-        said = d.hear("ctrl+a", "2", "Return", until=" たす ", seconds=30)
-        print("OK:", said)
-        cards = [m.groups() for m in map(ADDITION.fullmatch, said) if m]
-        if not cards:
-            sys.exit(f"the first card was not spoken: {said}")
-        first = cards[-1]
-        total = lambda q: str(int(q[0]) + int(q[1]))
-
-        def check(key, want):
-            said = d.hear(key, until=want)
-            cards_said = [s.rstrip(".") for s in said if s.rstrip(".").endswith("画像")]
-            ok = cards_said == [want]
-            print(f"{key:7} {'ok ' if ok else 'BAD'} {said}")
-            if not ok:
-                failures.append(f"{key}: wanted {want!r} once, Orca said {said}")
-
-        check("Return", f"{total(first)} 画像")
-        said = d.hear("Return", until=" たす ")
-        print(f"{'Return':7} {said}")
-        match = next((m for m in map(ADDITION.fullmatch, said) if m), None)
-        if not match:
-            sys.exit(f"the second card was not spoken: {said}")
-        second = match.groups()
-        for key, want in [("Escape", f"{total(first)} 画像"), ("Return", f"{second[0]} たす {second[1]} 画像"),
-                          ("Return", f"{total(second)} 画像"), ("Return", "おわり 画像"),
-                          ("Escape", f"{total(second)} 画像")]:
-            check(key, want)
+        wait_for(lambda: any(card_words(l) == "カード" for l in d.spoken()), 120, "Orca did not speak the card surface")
+        s.steps.append(("start", 0, "カード"))
+        for deck in (addition_deck, dots_deck, clock_deck):
+            s.steps.append((f"-- {deck.__name__.replace('_', ' ')}", len(d.spoken()), None))
+            try:
+                deck(s)
+            except (Failed, Timeout) as e:
+                failures.append(str(e))
+                break
+        try:
+            s.settle()
+        except Timeout as e:
+            failures.append(str(e))
+        failures += s.report()
     finally:
         d.close()
     if failures:
@@ -63,6 +204,6 @@ def main(program):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
-    main(sys.argv[1])
+    main(*sys.argv[1:])

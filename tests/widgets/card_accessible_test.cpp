@@ -44,6 +44,13 @@ QStringList Names(QObject* object, QAccessible::Event type) {
   return names;
 }
 
+// A screen reader coming to the face from outside the card says the surface, the face's parent, as
+// well, unless the surface only wraps it: the face is its one child and has its name.
+bool IsWrapperOf(QAccessibleInterface* card, QAccessibleInterface* face) {
+  return card->childCount() == 1 && card->child(0) == face && card->indexOfChild(face) == 0 &&
+         face->parent() == card && face->text(QAccessible::Name) == card->text(QAccessible::Name);
+}
+
 }  // namespace
 
 class CardAccessibleTest : public QObject {
@@ -112,10 +119,23 @@ class CardAccessibleTest : public QObject {
     QVERIFY(card->state().focused);
     QVERIFY(FacesFocused(card)[0].element->state().focused);
     QCOMPARE(FacesFocused(card)[0].name, QStringLiteral("カード"));
+    QVERIFY(IsWrapperOf(card, FacesFocused(card)[0].element));
+
+    // The focus coming back from a menu puts the reader on the card again; the menu bar handing it
+    // back as its menu opens does not, since the reader is then on the menu.
+    const std::pair<Qt::FocusReason, std::size_t> returns[] = {{Qt::MenuBarFocusReason, 0}, {Qt::PopupFocusReason, 1}};
+    for (const auto& [reason, faces] : returns) {
+      heard.clear();
+      QFocusEvent in(QEvent::FocusIn, reason);
+      QApplication::sendEvent(&form, &in);
+      QCoreApplication::processEvents();
+      QCOMPARE(FacesFocused(card).size(), faces);
+    }
   }
 
   // A screen reader speaks an object as the focus comes to it, and takes two alike for one: each step
-  // moves the focus to the other face, named by the card, while the face it left says nothing.
+  // moves the focus to the other face, named by the card, while the face it left says nothing and is
+  // no longer the surface's child.
   void eachStepFocusesTheOtherFaceNamedByTheCard() {
     DrillState s;
     testing::ScriptedRandom rnd;
@@ -130,17 +150,30 @@ class CardAccessibleTest : public QObject {
     StartRun(s, kAddKind);
     form.PaintBox1Paint();
     QAccessibleInterface* before = FacesFocused(card).back().element;
-    const std::pair<Qt::Key, const char*> steps[] = {
-        {Qt::Key_Return, "13"}, {Qt::Key_Return, "おわり"}, {Qt::Key_Escape, "13"}, {Qt::Key_Escape, "8 たす 5"}};
-    for (const auto& [key, says] : steps) {
+    // A key that leaves the card as it was moves nothing: the reader would say the card again.
+    const struct {
+      Qt::Key key;
+      const char* says;
+      bool moves;
+    } steps[] = {{Qt::Key_Return, "13", true},        {Qt::Key_Shift, "13", false},
+                 {Qt::Key_Return, "おわり", true},    {Qt::Key_Return, "おわり", false},
+                 {Qt::Key_Escape, "おわり", false},   {Qt::Key_Escape, "13", true},
+                 {Qt::Key_Escape, "8 たす 5", true},  {Qt::Key_Escape, "8 たす 5", false}};
+    for (const auto& [key, says, moves] : steps) {
       heard.clear();
       QTest::keyClick(&form, key);
       const std::vector<Heard> focused = FacesFocused(card);
+      QCOMPARE(card->text(QAccessible::Name), QString::fromUtf8(says));
+      if (!moves) {
+        QVERIFY2(focused.empty(), says);
+        continue;
+      }
       QCOMPARE(focused.size(), std::size_t{1});
       QCOMPARE(focused[0].name, QString::fromUtf8(says));
       QVERIFY2(focused[0].element != before, says);
       QCOMPARE(before->text(QAccessible::Name), QString());
       QVERIFY(focused[0].element->state().focused && !before->state().focused);
+      QVERIFY2(IsWrapperOf(card, focused[0].element), says);
       before = focused[0].element;
     }
   }
