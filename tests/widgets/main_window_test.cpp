@@ -64,6 +64,19 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The window makes its dialogs in the order it always has, which is the order of its children; a
+  // later drill's comes after them, and the deck code dialog last.
+  void dialogsInTheirOrder() {
+    DrillState s;
+    testing::ScriptedRandom rnd;
+    TForm1 form(s, rnd);
+    QStringList names;
+    for (const QDialog* d : form.findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) names << d->objectName();
+    QCOMPARE(names.mid(0, 9), (QStringList{"frmClockOption", "frm3Option", "frmM2Option", "frmP2Option",
+                                           "frmWhatOption", "frmNumOption", "OkDlg", "frm99Option", "frmW99Option"}));
+    QCOMPARE(names.last(), QStringLiteral("frmDeckCode"));
+  }
+
   void captionMenuAndSize() {
     DrillState s;
     testing::ScriptedRandom rnd;
