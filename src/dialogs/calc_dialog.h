@@ -10,7 +10,8 @@ class CalcDialog : public SetupDialog {
  public:
   RadioGroup* const rgQuestOp = control<RadioGroup>(ChoiceRole::Pattern);
   QLineEdit* const edtQuestNum = control<QLineEdit>(ChoiceRole::Count);
-  QLabel* const lbQuestNum = control<QLabel>(TextSource::CountLabel);  // "（40問中）"; the clock's says how often its pattern holds
+  // "（40問中）"; the clock's says how many times its pattern holds
+  QLabel* const lbQuestNum = control<QLabel>(TextSource::CountLabel);
 
  protected:
   using SetupDialog::SetupDialog;
