@@ -32,9 +32,7 @@ namespace {
 
 constexpr int kKeyPresses = 100'000;
 constexpr int kResizes = 1'000;
-constexpr int kCycles = 10;  // each starts all eight drills from their dialogs
-constexpr int kDrills = 8;
-constexpr int kRuns = kCycles * kDrills;
+constexpr int kCycles = 10;  // each starts every drill from its dialog
 constexpr int kClockDrill = kClockKind - 1;
 
 // Bytes the program holds on the heap right now.
@@ -210,7 +208,7 @@ class Soak {
     if (box && box->isChecked() != on) box->click();
   }
 
-  // Shows the dialog of drill 0..7 (in menu order) with its controls set at random.
+  // Shows the dialog of the drill at this place of the menu with its controls set at random.
   QDialog* configure(int drill, bool integerCount) {
     const std::int32_t kind = Drills()[static_cast<std::size_t>(drill)].kind;
     SetupDialog* d = &testing::DialogOf(form_, kind);
@@ -267,14 +265,16 @@ class SoakTest : public QObject {
       d->setErrorBox([&soak](QWidget*, const QString&) { ++soak.errorsShown; });
     }
 
+    const int drills = static_cast<int>(Drills().size());
+    const int runs = kCycles * drills;
     std::vector<std::size_t> heapAfterCycle;
     for (int cycle = 0; cycle < kCycles; ++cycle) {
-      for (int drill = 0; drill < kDrills; ++drill) {
-        const int run = cycle * kDrills + drill;
+      for (int drill = 0; drill < drills; ++drill) {
+        const int run = cycle * drills + drill;
         soak.startDrill(drill);
         // The presses and resizes spread evenly over the runs, to the exact totals.
-        soak.drive(kKeyPresses * (run + 1) / kRuns - kKeyPresses * run / kRuns,
-                   kResizes * (run + 1) / kRuns - kResizes * run / kRuns);
+        soak.drive(kKeyPresses * (run + 1) / runs - kKeyPresses * run / runs,
+                   kResizes * (run + 1) / runs - kResizes * run / runs);
         QVERIFY2(soak.violation.isEmpty(), qPrintable(soak.violation));
       }
       heapAfterCycle.push_back(settledHeap(soak));
