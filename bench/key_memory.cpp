@@ -12,16 +12,10 @@
 #include <fstream>
 #include <random>
 #include <unistd.h>
+#include <vector>
 
 #include "app/Fmain.h"
-#include "dialogs/F3Option.h"
-#include "dialogs/F99Option.h"
-#include "dialogs/FM2Option.h"
-#include "dialogs/FNumOption.h"
-#include "dialogs/FP2Option.h"
-#include "dialogs/FW99Option.h"
-#include "dialogs/FWhatOption.h"
-#include "dialogs/Fclock.h"
+#include "drills/drills.h"
 
 namespace {
 
@@ -54,14 +48,14 @@ int main(int argc, char** argv) {
   form.show();
   QCoreApplication::processEvents();
 
-  SetupDialog* dialogs[] = {form.frmNumOption, form.frmWhatOption, form.frmP2Option, form.frmM2Option,
-                            form.frm3Option,   form.frmClockOption, form.frm99Option, form.frmW99Option};
+  std::vector<SetupDialog*> dialogs;
+  for (const DrillRow& drill : Drills()) dialogs.push_back(form.setupDialogOf(drill.kind));
   std::mt19937 keys(7);
   const int kinds[] = {Qt::Key_Return, Qt::Key_Return, Qt::Key_Return, Qt::Key_Escape, Qt::Key_A, Qt::Key_Space};
   const int kPresses = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 10000;
   double warm = 0;
   for (int i = 0; i < kPresses; ++i) {
-    if (i % (kPresses / 40) == 0) Start(dialogs[(i / (kPresses / 40)) % 8]);
+    if (i % (kPresses / 40) == 0) Start(dialogs[static_cast<std::size_t>(i / (kPresses / 40)) % dialogs.size()]);
     QKeyEvent press(QEvent::KeyPress, kinds[keys() % std::size(kinds)], Qt::NoModifier);
     QCoreApplication::sendEvent(&form, &press);
     QCoreApplication::processEvents();

@@ -9,16 +9,13 @@
 #include <optional>
 #include <span>
 
-#include "dialogs/F3Option.h"
-#include "dialogs/FM2Option.h"
-#include "dialogs/FP2Option.h"
-#include "dialogs/Fclock.h"
 #include "drills/calc_add.h"
 #include "drills/calc_sub.h"
 #include "drills/calc_three.h"
 #include "drills/clock_drill.h"
 #include "fuzz_support.h"
 #include "support/fake_card_window.h"
+#include "support/setup_dialogs.h"
 
 using namespace numbario;
 
@@ -27,10 +24,8 @@ namespace {
 struct Harness {
   Harness() {
     const DrillContext ctx{state, random, window};
-    dialogs[0] = std::make_unique<TfrmP2Option>(ctx, nullptr);
-    dialogs[1] = std::make_unique<TfrmM2Option>(ctx, nullptr);
-    dialogs[2] = std::make_unique<Tfrm3Option>(ctx, nullptr);
-    dialogs[3] = std::make_unique<TfrmClockOption>(ctx, nullptr);
+    constexpr std::int32_t kKinds[] = {kAddKind, kSubKind, kThreeKind, kClockKind};
+    for (std::size_t i = 0; i < std::size(kKinds); ++i) dialogs[i] = testing::NewDialog(kKinds[i], ctx);
     for (auto& dialog : dialogs) dialog->setErrorBox([this](QWidget*, const QString& message) { errors << message; });
   }
 

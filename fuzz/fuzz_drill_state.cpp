@@ -7,21 +7,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstddef>
-#include <initializer_list>
+#include <memory>
 #include <new>
+#include <vector>
 
-#include "dialogs/F3Option.h"
-#include "dialogs/F99Option.h"
-#include "dialogs/FM2Option.h"
-#include "dialogs/FNumOption.h"
-#include "dialogs/FP2Option.h"
-#include "dialogs/FW99Option.h"
-#include "dialogs/FWhatOption.h"
-#include "dialogs/Fclock.h"
 #include "draw/faces.h"
+#include "drills/drills.h"
 #include "drills/what_drill.h"
 #include "fuzz_support.h"
 #include "support/recording_canvas.h"
+#include "support/setup_dialogs.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -109,17 +104,10 @@ class Window final : public CardWindow {
 struct Harness {
   Harness()
       : state(*new (storage + kStateOffset) DrillState),
-        window(state),
-        num({state, random, window}, nullptr),
-        what({state, random, window}, nullptr),
-        add({state, random, window}, nullptr),
-        sub({state, random, window}, nullptr),
-        three({state, random, window}, nullptr),
-        clock({state, random, window}, nullptr),
-        times({state, random, window}, nullptr),
-        divide({state, random, window}, nullptr) {
-    for (SetupDialog* dialog : std::initializer_list<SetupDialog*>{&num, &what, &add, &sub, &three, &clock, &times, &divide}) {
-      dialog->setErrorBox([](QWidget*, const QString&) {});
+        window(state) {
+    for (const DrillRow& drill : Drills()) {
+      dialogs.push_back(testing::NewDialog(drill.kind, {state, random, window}));
+      dialogs.back()->setErrorBox([](QWidget*, const QString&) {});
     }
   }
 
@@ -127,14 +115,7 @@ struct Harness {
   DrillState& state;
   fuzz::SeededRandom random;
   Window window;
-  TfrmNumOption num;
-  TfrmWhatOption what;
-  TfrmP2Option add;
-  TfrmM2Option sub;
-  Tfrm3Option three;
-  TfrmClockOption clock;
-  Tfrm99Option times;
-  TfrmW99Option divide;
+  std::vector<std::unique_ptr<SetupDialog>> dialogs;  // in the order of the menu
 };
 
 Harness* g_harness = nullptr;
@@ -168,16 +149,18 @@ void SetTicks(TableDialog& d, fuzz::Input& in) {
 
 // Sets the controls of one dialog from the input and returns it.
 SetupDialog& Configure(Harness& h, fuzz::Input& in) {
-  switch (in.byte() % 8) {
-    case 0: Choose(h.num.rgQuestOp, in); Choose(h.num.rgRandom, in); return h.num;
-    case 1: Choose(h.what.rgQuestOp, in); Choose(h.what.rgRandom, in); return h.what;
-    case 2: Choose(h.add.rgQuestOp, in); h.add.edtQuestNum->setText(ReadCount(in)); return h.add;
-    case 3: Choose(h.sub.rgQuestOp, in); h.sub.edtQuestNum->setText(ReadCount(in)); return h.sub;
-    case 4: Choose(h.three.rgQuestOp, in); h.three.edtQuestNum->setText(ReadCount(in)); return h.three;
-    case 5: Choose(h.clock.rgQuestOp, in); h.clock.edtQuestNum->setText(ReadCount(in)); return h.clock;
-    case 6: SetTicks(h.times, in); return h.times;
-    default: SetTicks(h.divide, in); return h.divide;
+  const std::size_t which = in.byte() % h.dialogs.size();
+  SetupDialog& d = *h.dialogs[which];
+  if (auto* listed = qobject_cast<ListedDialog*>(&d)) {
+    Choose(listed->rgQuestOp, in);
+    Choose(listed->rgRandom, in);
+  } else if (auto* calc = qobject_cast<CalcDialog*>(&d)) {
+    Choose(calc->rgQuestOp, in);
+    calc->edtQuestNum->setText(ReadCount(in));
+  } else {
+    SetTicks(testing::AsDialog<TableDialog>(&d, Drills()[which].kind), in);
   }
+  return d;
 }
 
 void Press(Harness& h, int key) {

@@ -21,14 +21,7 @@
 #include "app/card_accessible.h"
 #include "app/print_sheet.h"
 #include "dialogs/deck_code_dialog.h"
-#include "dialogs/F3Option.h"
-#include "dialogs/F99Option.h"
-#include "dialogs/FM2Option.h"
-#include "dialogs/FNumOption.h"
-#include "dialogs/FP2Option.h"
-#include "dialogs/FW99Option.h"
-#include "dialogs/FWhatOption.h"
-#include "dialogs/Fclock.h"
+#include "dialogs/setup_dialogs.h"
 #include "draw/faces.h"
 #include "draw/qpainter_canvas.h"
 #include "drills/card_speech.h"
@@ -104,15 +97,13 @@ TForm1::TForm1(DrillState& state, RandomSource& random)
   buildMenu();
 
   const DrillContext ctx{state_, random_, *this};
-  frmClockOption = new TfrmClockOption(ctx, this);
-  frm3Option = new Tfrm3Option(ctx, this);
-  frmM2Option = new TfrmM2Option(ctx, this);
-  frmP2Option = new TfrmP2Option(ctx, this);
-  frmWhatOption = new TfrmWhatOption(ctx, this);
-  frmNumOption = new TfrmNumOption(ctx, this);
-  OkDlg = new TOkDlg(this);
-  frm99Option = new Tfrm99Option(ctx, this);
-  frmW99Option = new TfrmW99Option(ctx, this);
+  for (const DialogClass& c : DialogClasses()) {
+    if (c.make) {
+      c.make(ctx, this);
+    } else {
+      OkDlg = new TOkDlg(this);
+    }
+  }
   frmDeckCode = new TfrmDeckCode([this] { return DeckCodeText(); }, [this](const DeckSpec& d) { StartDeck(d); }, this);
   connect(frmDeckCode, &QDialog::rejected, this, [this] { PaintBox1Paint(); });
 

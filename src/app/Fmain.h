@@ -21,15 +21,7 @@ class QMenu;
 
 namespace numbario {
 
-class TfrmClockOption;
-class Tfrm3Option;
-class TfrmM2Option;
-class TfrmP2Option;
-class TfrmWhatOption;
-class TfrmNumOption;
 class TOkDlg;
-class Tfrm99Option;
-class TfrmW99Option;
 class TfrmDeckCode;
 class SetupDialog;
 
@@ -98,15 +90,9 @@ class TForm1 : public QMainWindow, public CardWindow {
   QAction* ReplayMenu = nullptr;
   QAction* PrintMenu = nullptr;
 
-  TfrmClockOption* frmClockOption = nullptr;
-  Tfrm3Option* frm3Option = nullptr;
-  TfrmM2Option* frmM2Option = nullptr;
-  TfrmP2Option* frmP2Option = nullptr;
-  TfrmWhatOption* frmWhatOption = nullptr;
-  TfrmNumOption* frmNumOption = nullptr;
+  // The setup dialog of drill `kind`, or nullptr for no drill.
+  SetupDialog* setupDialogOf(std::int32_t kind) const;
   TOkDlg* OkDlg = nullptr;
-  Tfrm99Option* frm99Option = nullptr;
-  TfrmW99Option* frmW99Option = nullptr;
   TfrmDeckCode* frmDeckCode = nullptr;
 
  protected:
@@ -119,7 +105,6 @@ class TForm1 : public QMainWindow, public CardWindow {
   void ExitMenuClick();
   void focusWindowChanged(QWindow* now);
   bool isOwnWindow(const QWindow* window) const;
-  SetupDialog* setupDialogOf(std::int32_t kind) const;
 
   DrillState& state_;
   RandomSource& random_;

@@ -1,17 +1,14 @@
-// Numbers 1 to 10 setup dialog.
+// Numbers 1 to 10 setup dialog: its pattern list holds the ranges.
 #pragma once
 
-#include "dialogs/setup_dialog.h"
+#include "dialogs/listed_dialog.h"
 
 namespace numbario {
 
-class TfrmNumOption : public SetupDialog {
+class TfrmNumOption : public ListedDialog {
   Q_OBJECT
  public:
-  TfrmNumOption(DrillContext context, QWidget* parent) : SetupDialog(context, parent, kNumbersKind) {}
-
-  RadioGroup* const rgQuestOp = control<RadioGroup>(ChoiceRole::Pattern);  // the range
-  RadioGroup* const rgRandom = control<RadioGroup>(ChoiceRole::Order);
+  TfrmNumOption(DrillContext context, QWidget* parent) : ListedDialog(context, parent, kNumbersKind) {}
 };
 
 }  // namespace numbario

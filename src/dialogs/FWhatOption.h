@@ -1,18 +1,15 @@
-// Composition and decomposition setup dialog.
+// Composition and decomposition setup dialog: composition items in the pattern list's left column,
+// decomposition in the right.
 #pragma once
 
-#include "dialogs/setup_dialog.h"
+#include "dialogs/listed_dialog.h"
 
 namespace numbario {
 
-class TfrmWhatOption : public SetupDialog {
+class TfrmWhatOption : public ListedDialog {
   Q_OBJECT
  public:
-  TfrmWhatOption(DrillContext context, QWidget* parent) : SetupDialog(context, parent, kWhatKind) {}
-
-  // Composition items in the left column, decomposition in the right.
-  RadioGroup* const rgQuestOp = control<RadioGroup>(ChoiceRole::Pattern);
-  RadioGroup* const rgRandom = control<RadioGroup>(ChoiceRole::Order);
+  TfrmWhatOption(DrillContext context, QWidget* parent) : ListedDialog(context, parent, kWhatKind) {}
 };
 
 }  // namespace numbario

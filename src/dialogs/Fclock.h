@@ -1,18 +1,14 @@
 // Clock reading setup dialog.
 #pragma once
 
-#include "dialogs/setup_dialog.h"
+#include "dialogs/calc_dialog.h"
 
 namespace numbario {
 
-class TfrmClockOption : public SetupDialog {
+class TfrmClockOption : public CalcDialog {
   Q_OBJECT
  public:
-  TfrmClockOption(DrillContext context, QWidget* parent) : SetupDialog(context, parent, kClockKind) {}
-
-  RadioGroup* const rgQuestOp = control<RadioGroup>(ChoiceRole::Pattern);
-  QLineEdit* const edtQuestNum = control<QLineEdit>(ChoiceRole::Count);
-  QLabel* const lbQuestNum = control<QLabel>(TextSource::CountLabel);  // how many times the pattern holds
+  TfrmClockOption(DrillContext context, QWidget* parent) : CalcDialog(context, parent, kClockKind) {}
 };
 
 }  // namespace numbario

@@ -1,4 +1,4 @@
-// The addition, subtraction and three-number setup dialogs: a pattern list and a count field.
+// The setup dialogs with a pattern list and a count field: addition, subtraction, three numbers, the clock.
 #pragma once
 
 #include "dialogs/setup_dialog.h"
@@ -10,7 +10,8 @@ class CalcDialog : public SetupDialog {
  public:
   RadioGroup* const rgQuestOp = control<RadioGroup>(ChoiceRole::Pattern);
   QLineEdit* const edtQuestNum = control<QLineEdit>(ChoiceRole::Count);
-  QLabel* const lbQuestNum = control<QLabel>(TextSource::CountLabel);  // "（40問中）"
+  // "（40問中）"; the clock's says how many times its pattern holds
+  QLabel* const lbQuestNum = control<QLabel>(TextSource::CountLabel);
 
  protected:
   using SetupDialog::SetupDialog;

@@ -4,16 +4,7 @@
 namespace numbario {
 
 void SetColorDefaults(DrillState& s) {
-  s.LHColor = clRed;
-  s.SHColor = clBlack;
-  s.ClkMojiColor = clGreen;
-  s.ClkBoardColor = clWhite;
-  s.ClkScreenColor = clBlack;
-  s.ClkWakuColor = clBlack;
-  s.MColor = clYellow;
-  s.BColor = clBlack;
-  s.KColor = clLime;
-  s.CircleColor = clAqua;
+  for (const ColorSlot& slot : kColorSlots) s.*slot.member = slot.initial;
   s.CardKind = kNoDrill;
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace numbario {
 
@@ -74,6 +75,35 @@ struct DrillState {
   TColor KColor = 0;
   TColor CircleColor = 0;
 };
+
+// A colour variable: its name, as the dialogs' colour buttons give it, and the colour it starts with.
+struct ColorSlot {
+  std::string_view name;
+  TColor DrillState::*member;
+  TColor initial;
+};
+
+// The ten colour variables.
+inline constexpr ColorSlot kColorSlots[] = {
+    {"MColor", &DrillState::MColor, clYellow},
+    {"BColor", &DrillState::BColor, clBlack},
+    {"KColor", &DrillState::KColor, clLime},
+    {"CircleColor", &DrillState::CircleColor, clAqua},
+    {"LHColor", &DrillState::LHColor, clRed},
+    {"SHColor", &DrillState::SHColor, clBlack},
+    {"ClkMojiColor", &DrillState::ClkMojiColor, clGreen},
+    {"ClkWakuColor", &DrillState::ClkWakuColor, clBlack},
+    {"ClkBoardColor", &DrillState::ClkBoardColor, clWhite},
+    {"ClkScreenColor", &DrillState::ClkScreenColor, clBlack},
+};
+
+// The variable `name`, or nullptr.
+constexpr const ColorSlot* FindColorSlot(std::string_view name) {
+  for (const ColorSlot& slot : kColorSlots) {
+    if (slot.name == name) return &slot;
+  }
+  return nullptr;
+}
 
 // The colours a new window starts with, and no drill running.
 void SetColorDefaults(DrillState& s);

@@ -6,27 +6,11 @@
 
 namespace numbario {
 
-std::span<const ColorSlot> ColorSlots() {
-  static constexpr ColorSlot kSlots[] = {
-      {"MColor", &DrillState::MColor},
-      {"BColor", &DrillState::BColor},
-      {"KColor", &DrillState::KColor},
-      {"CircleColor", &DrillState::CircleColor},
-      {"LHColor", &DrillState::LHColor},
-      {"SHColor", &DrillState::SHColor},
-      {"ClkMojiColor", &DrillState::ClkMojiColor},
-      {"ClkWakuColor", &DrillState::ClkWakuColor},
-      {"ClkBoardColor", &DrillState::ClkBoardColor},
-      {"ClkScreenColor", &DrillState::ClkScreenColor},
-  };
-  return kSlots;
-}
+std::span<const ColorSlot> ColorSlots() { return kColorSlots; }
 
 TColor DrillState::*ColorSlotNamed(std::string_view name) {
-  for (const ColorSlot& slot : ColorSlots()) {
-    if (slot.name == name) return slot.member;
-  }
-  return nullptr;
+  const ColorSlot* slot = FindColorSlot(name);
+  return slot ? slot->member : nullptr;
 }
 
 std::span<const NamedColor> UniversalColors() {

@@ -10,12 +10,7 @@
 
 namespace numbario {
 
-struct ColorSlot {
-  std::string_view name;  // the variable's name, as the dialogs' colour buttons give it
-  TColor DrillState::*member;
-};
-
-// The ten colour variables.
+// The ten colour variables (kColorSlots).
 std::span<const ColorSlot> ColorSlots();
 // The member of the variable `name`, or nullptr.
 TColor DrillState::*ColorSlotNamed(std::string_view name);

@@ -47,6 +47,9 @@ constexpr ControlDesc Swatch(sv name, Box box, TColor design) {
   return {.kind = ControlKind::Swatch, .name = name, .parent = "rgColorOp", .box = box, .design = design};
 }
 
+// A swatch designed in the colour its variable starts with.
+constexpr ControlDesc Swatch(sv name, Box box, sv slot) { return Swatch(name, box, FindColorSlot(slot)->initial); }
+
 constexpr ControlDesc Note(Box box, sv text) {
   return {.kind = ControlKind::Note, .name = "Label1", .box = box, .caption = text, .describesForm = true};
 }
@@ -82,11 +85,11 @@ constexpr std::array<ControlDesc, 7> QuestionAnswerScreen(Box group) {
   return {{
       Group("rgColorOp", group, "色の設定"),
       ColorButton("btnMColor", {8, 24, 113, 25}, "問題の文字の色", "MColor", "clMojiShape"),
-      Swatch("clMojiShape", {32, 56, 57, 25}, clYellow),
+      Swatch("clMojiShape", {32, 56, 57, 25}, "MColor"),
       ColorButton("btnKColor", {8, 96, 113, 25}, "答えの文字の色", "KColor", "clKMShape"),
-      Swatch("clKMShape", {32, 128, 57, 25}, clLime),
+      Swatch("clKMShape", {32, 128, 57, 25}, "KColor"),
       ColorButton("btnBColor", {8, 168, 113, 25}, "ｽｸﾘｰﾝの色", "BColor", "clBackShape"),
-      Swatch("clBackShape", {32, 200, 57, 25}, clBlack),
+      Swatch("clBackShape", {32, 200, 57, 25}, "BColor"),
   }};
 }
 
@@ -98,11 +101,11 @@ constexpr std::array<ControlDesc, 7> QuestionAnswerScreen(Box group) {
 constexpr auto kNumControls = std::to_array<ControlDesc>({
     Group("rgColorOp", {8, 16, 129, 233}, "色の設定"),
     ColorButton("btnMColor", {8, 24, 113, 25}, "答えの文字の色", "KColor", "clMojiShape"),
-    Swatch("clMojiShape", {32, 56, 57, 25}, clLime),
+    Swatch("clMojiShape", {32, 56, 57, 25}, "KColor"),
     ColorButton("btnBColor", {8, 96, 113, 25}, "ｽｸﾘｰﾝの色", "BColor", "clBackShape"),
-    Swatch("clBackShape", {32, 128, 57, 25}, clBlack),
+    Swatch("clBackShape", {32, 128, 57, 25}, "BColor"),
     ColorButton("Button1", {8, 168, 113, 25}, "円の色", "CircleColor", "clCircleShape"),
-    Swatch("clCircleShape", {32, 200, 57, 25}, clAqua),
+    Swatch("clCircleShape", {32, 200, 57, 25}, "CircleColor"),
     Patterns({152, 16, 145, 153}, "問題パターンの設定", 1),
     Order({152, 192, 145, 57}),
     Note({8, 256, 284, 34}, kShortNote),
@@ -164,18 +167,19 @@ constexpr sv kThreeTabs[] = {"rgQuestOp", "edtQuestNum", "BitBtn1", "BitBtn2", "
 constexpr auto kClockControls = Join(std::to_array<ControlDesc>({
     Group("rgColorOp", {16, 16, 137, 249}, "色の設定"),
     ColorButton("btnLHColor", {16, 24, 81, 25}, "長針の色", "LHColor", "lhShape"),
-    Swatch("lhShape", {104, 24, 25, 25}, clRed),
+    Swatch("lhShape", {104, 24, 25, 25}, "LHColor"),
     ColorButton("btnSHColor", {16, 56, 81, 25}, "短針の色", "SHColor", "shShape"),
-    Swatch("shShape", {104, 56, 25, 25}, clBlack),
+    Swatch("shShape", {104, 56, 25, 25}, "SHColor"),
     ColorButton("btnMojiColor", {16, 88, 81, 25}, "文字の色", "ClkMojiColor", "mojiShape"),
-    Swatch("mojiShape", {104, 88, 25, 25}, clGreen),
+    Swatch("mojiShape", {104, 88, 25, 25}, "ClkMojiColor"),
     ColorButton("Button1", {16, 120, 81, 25}, "時計枠の色", "ClkWakuColor", "wakuShape"),
-    Swatch("wakuShape", {104, 120, 25, 25}, clBlack),
+    Swatch("wakuShape", {104, 120, 25, 25}, "ClkWakuColor"),
     ColorButton("btnClkColor", {16, 152, 81, 25}, "時計板の色", "ClkBoardColor", "brdShape"),
-    Swatch("brdShape", {104, 152, 25, 25}, clWhite),
+    Swatch("brdShape", {104, 152, 25, 25}, "ClkBoardColor"),
     ColorButton("btnSColor", {16, 184, 81, 25}, "ｽｸﾘｰﾝの色", "ClkScreenColor", "srnShape"),
-    Swatch("srnShape", {104, 184, 25, 25}, clBlack),
+    Swatch("srnShape", {104, 184, 25, 25}, "ClkScreenColor"),
     ColorButton("Button2", {16, 216, 75, 25}, "答えの色", "KColor", "ansShape"),
+    // Designed yellow, while the answer colour starts lime.
     Swatch("ansShape", {104, 216, 25, 25}, clYellow),
     Note({176, 24, 161, 68}, kLongNote),
     Patterns({176, 96, 161, 169}, "問題の設定", 1),

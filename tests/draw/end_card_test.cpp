@@ -11,6 +11,7 @@
 #include "draw/fit_text.h"
 #include "draw/japanese_font.h"
 #include "draw/qpainter_canvas.h"
+#include "drills/drills.h"
 #include "support/recording_canvas.h"
 
 namespace numbario {
@@ -47,7 +48,7 @@ TEST(EndCard, NoDrillDrawsNothing) {
   DrillState s = EndOfDeck(kNoDrill);
   RecordingCanvas c;
   PaintCard(s, c, 775, 514);
-  s.CardKind = 9;
+  s.CardKind = static_cast<std::int32_t>(Drills().size()) + 1;
   PaintCard(s, c, 775, 514);
   EXPECT_TRUE(c.ops.empty());
 }

@@ -218,7 +218,7 @@ TEST(DeckCode, SaysWhyACodeNamesNoDeck) {
       {"a version to come", CodeOfBits(Bits(2, kAddKind, 9u << 12)), CodeError::Version},
       {"no version", CodeOfBits(Bits(0, kAddKind, 9u << 12)), CodeError::Version},
       {"drill 0", CodeOfBits(Bits(1, 0, 0)), CodeError::Drill},
-      {"drill 9", CodeOfBits(Bits(1, 9, 0)), CodeError::Drill},
+      {"the first drill past the table", CodeOfBits(Bits(1, Drills().size() + 1, 0)), CodeError::Drill},
       {"addition's pattern 15 of 0..14", CodeOfBits(Bits(1, kAddKind, 15u << 12)), CodeError::Pattern},
       {"a count of 41", CodeOfBits(Bits(1, kAddKind, (0u << 12) | (40u << 6))), CodeError::Count},
       {"13 whole hours", CodeOfBits(Bits(1, kClockKind, (0u << 12) | (12u << 6))), CodeError::Count},

@@ -93,6 +93,24 @@ TEST(Forms, ColourButtonsNameAVariableAndASwatchOfTheirForm) {
   }
 }
 
+// A swatch shows the colour its variable starts with until the dialog first syncs; only the clock's
+// answer swatch is designed yellow while the answer colour starts lime.
+TEST(Forms, SwatchesAreDesignedInTheirVariablesFirstColour) {
+  for (const FormDesc& form : SetupForms()) {
+    for (const ControlDesc& c : form.controls) {
+      if (c.kind != ControlKind::ColorButton) continue;
+      const ControlDesc* swatch = FindControl(form, c.swatch);
+      ASSERT_NE(swatch, nullptr);
+      const bool clockAnswer = form.kind == kClockKind && c.colorSlot == "KColor";
+      EXPECT_EQ(swatch->design, clockAnswer ? clYellow : FindColorSlot(c.colorSlot)->initial)
+          << form.name << " " << swatch->name;
+    }
+  }
+  DrillState s;
+  SetColorDefaults(s);
+  EXPECT_EQ(s.KColor, clLime);
+}
+
 // Each dialog has exactly one OK and one Cancel, its radio groups have items and its count label text.
 TEST(Forms, EachDialogCanBeBuiltFromItsSources) {
   for (std::int32_t kind = kNumbersKind; kind <= kDivideKind; ++kind) {

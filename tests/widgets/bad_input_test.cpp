@@ -7,12 +7,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "dialogs/F3Option.h"
-#include "dialogs/FM2Option.h"
-#include "dialogs/FP2Option.h"
-#include "dialogs/Fclock.h"
 #include "support/fake_card_window.h"
 #include "support/scripted_random.h"
+#include "support/setup_dialogs.h"
 
 using namespace numbario;
 
@@ -81,10 +78,8 @@ const DialogCase kDialogs[] = {
 struct Fixture {
   explicit Fixture(int which) {
     const DrillContext ctx{state, rnd, window};
-    if (which == 0) dialog = std::make_unique<TfrmP2Option>(ctx, nullptr);
-    if (which == 1) dialog = std::make_unique<TfrmM2Option>(ctx, nullptr);
-    if (which == 2) dialog = std::make_unique<Tfrm3Option>(ctx, nullptr);
-    if (which == 3) dialog = std::make_unique<TfrmClockOption>(ctx, nullptr);
+    constexpr std::int32_t kKinds[] = {kAddKind, kSubKind, kThreeKind, kClockKind};
+    dialog = testing::NewDialog(kKinds[which], ctx);
     field = dialog->findChild<QLineEdit*>(QStringLiteral("edtQuestNum"));
     patterns = dialog->findChild<RadioGroup*>(QStringLiteral("rgQuestOp"));
     // A run of another drill, part-way through, that a failed OK must leave alone.

@@ -2,14 +2,12 @@
 // choices kept between openings, their named colour handlers, and Cancel keeping a three-number deck.
 #include <QtTest>
 
-#include "dialogs/F3Option.h"
-#include "dialogs/FM2Option.h"
-#include "dialogs/FP2Option.h"
 #include "drills/calc_add.h"
 #include "drills/calc_sub.h"
 #include "drills/calc_three.h"
 #include "support/fake_card_window.h"
 #include "support/scripted_random.h"
+#include "support/setup_dialogs.h"
 
 using namespace numbario;
 
@@ -18,10 +16,7 @@ namespace {
 enum Which { Add, Sub, Three };
 
 struct Fixture {
-  Fixture()
-      : add(DrillContext{state, rnd, window}, nullptr),
-        sub(DrillContext{state, rnd, window}, nullptr),
-        three(DrillContext{state, rnd, window}, nullptr) {
+  Fixture() {
     SetColorDefaults(state);
     // A running deck of some other drill, part-way through.
     state.CardKind = kClockKind;
@@ -32,14 +27,17 @@ struct Fixture {
     state.QuestOp = 2;
   }
   CalcDialog& dialog(int which) {
-    if (which == Add) return add;
-    if (which == Sub) return sub;
-    return three;
+    if (which == Add) return *add;
+    if (which == Sub) return *sub;
+    return *three;
   }
   std::span<const DrawPattern> table(int which) const {
     if (which == Add) return kAddPatterns;
     if (which == Sub) return kSubPatterns;
     return kThreePatterns;
+  }
+  std::unique_ptr<CalcDialog> NewDialog(int kind) {
+    return testing::NewDialog<CalcDialog>(kind, DrillContext{state, rnd, window});
   }
   static int kind(int which) { return which == Add ? kAddKind : which == Sub ? kSubKind : kThreeKind; }
   // Opens the dialog with a pattern and a count chosen, and confirms it.
@@ -54,9 +52,9 @@ struct Fixture {
   DrillState state;
   testing::ScriptedRandom rnd;
   testing::FakeCardWindow window;
-  TfrmP2Option add;
-  TfrmM2Option sub;
-  Tfrm3Option three;
+  std::unique_ptr<CalcDialog> add = NewDialog(kAddKind);
+  std::unique_ptr<CalcDialog> sub = NewDialog(kSubKind);
+  std::unique_ptr<CalcDialog> three = NewDialog(kThreeKind);
 };
 
 // The question of card 2 as the face would write it now.

@@ -11,15 +11,9 @@
 
 #include "app/FOkDialog.h"
 #include "app/Fmain.h"
-#include "dialogs/F3Option.h"
-#include "dialogs/F99Option.h"
-#include "dialogs/FM2Option.h"
-#include "dialogs/FNumOption.h"
-#include "dialogs/FP2Option.h"
-#include "dialogs/FW99Option.h"
-#include "dialogs/FWhatOption.h"
-#include "dialogs/Fclock.h"
+#include "drills/drills.h"
 #include "support/scripted_random.h"
+#include "support/setup_dialogs.h"
 
 using namespace numbario;
 
@@ -125,8 +119,10 @@ struct App {
   testing::ScriptedRandom rnd;
   TForm1 form{state, rnd};
   std::vector<QDialog*> dialogs() {
-    return {form.frmNumOption, form.frmWhatOption, form.frmP2Option, form.frmM2Option, form.frmClockOption,
-            form.frm3Option,   form.frm99Option,   form.frmW99Option, form.OkDlg};
+    std::vector<QDialog*> out;
+    for (const DrillRow& drill : Drills()) out.push_back(&testing::DialogOf(form, drill.kind));
+    out.push_back(form.OkDlg);
+    return out;
   }
 };
 
@@ -141,12 +137,12 @@ class CaptionsTest : public QObject {
     QCOMPARE(EmPixels(&app.form), 15);
     QCOMPARE(EmPixels(app.form.menuBar()), 15);
     QCOMPARE(EmPixels(app.form.OkDlg), 15);
-    const std::pair<QDialog*, int> dialogs[] = {
-        {app.form.frmNumOption, 15}, {app.form.frmWhatOption, 15}, {app.form.frmP2Option, 15},
-        {app.form.frmM2Option, 15},  {app.form.frmClockOption, 15}, {app.form.frm3Option, 15},
-        {app.form.frm99Option, 12},  {app.form.frmW99Option, 12},
+    const std::pair<std::int32_t, int> dialogs[] = {
+        {kNumbersKind, 15}, {kWhatKind, 15},  {kAddKind, 15},   {kSubKind, 15},
+        {kClockKind, 15},   {kThreeKind, 15}, {kTimesKind, 12}, {kDivideKind, 12},
     };
-    for (const auto& [dialog, em] : dialogs) {
+    for (const auto& [kind, em] : dialogs) {
+      QDialog* dialog = &testing::DialogOf(app.form, kind);
       QCOMPARE(EmPixels(dialog), em);
       for (QPushButton* b : dialog->findChildren<QPushButton*>()) QCOMPARE(EmPixels(b), em);
       for (QLabel* count : dialog->findChildren<QLabel*>()) {
@@ -170,7 +166,7 @@ class CaptionsTest : public QObject {
   // The clock's count label changes with the pattern; each of its texts fits.
   void clockCountLabelFitsForEveryPattern() {
     App app;
-    TfrmClockOption* clock = app.form.frmClockOption;
+    CalcDialog* clock = &testing::DialogOf<CalcDialog>(app.form, kClockKind);
     clock->show();
     QVERIFY(QTest::qWaitForWindowExposed(clock));
     for (int item = 0; item < clock->rgQuestOp->count(); ++item) {

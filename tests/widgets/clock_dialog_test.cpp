@@ -2,16 +2,16 @@
 #include <QtTest>
 #include <set>
 
-#include "dialogs/Fclock.h"
 #include "support/fake_card_window.h"
 #include "support/scripted_random.h"
+#include "support/setup_dialogs.h"
 
 using namespace numbario;
 
 namespace {
 
 struct Fixture {
-  Fixture() : dialog(DrillContext{state, rnd, window}, nullptr) {
+  Fixture() {
     SetColorDefaults(state);
     state.CardKind = kAddKind;
     state.QuestNum = 5;
@@ -26,7 +26,8 @@ struct Fixture {
   DrillState state;
   testing::ScriptedRandom rnd{42u};
   testing::FakeCardWindow window;
-  TfrmClockOption dialog;
+  std::unique_ptr<CalcDialog> owned = testing::NewDialog<CalcDialog>(kClockKind, DrillContext{state, rnd, window});
+  CalcDialog& dialog = *owned;
 };
 
 }  // namespace

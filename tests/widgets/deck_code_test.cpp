@@ -12,12 +12,11 @@
 
 #include "app/Fmain.h"
 #include "app/print_sheet.h"
-#include "dialogs/FP2Option.h"
-#include "dialogs/Fclock.h"
 #include "dialogs/deck_code_dialog.h"
 #include "draw/worksheet.h"
 #include "drills/drills.h"
 #include "support/scripted_random.h"
+#include "support/setup_dialogs.h"
 
 using namespace numbario;
 
@@ -89,14 +88,14 @@ class DeckCodeTest : public QObject {
     auto* print = form->findChild<QAction*>(QStringLiteral("PrintMenu"));
     QVERIFY(replay && print);
     QVERIFY(!replay->isEnabled() && !print->isEnabled());
-    form->frmP2Option->BitBtn1->click();
+    addition().BitBtn1->click();
     QVERIFY(replay->isEnabled() && print->isEnabled());
   }
 
   // After stepping through the deck to おわり: card 1's question again, then the same cards.
   void replayDealsTheSameCardsFromCardOne() {
-    form->frmP2Option->edtQuestNum->setText(QStringLiteral("6"));
-    form->frmP2Option->BitBtn1->click();
+    addition().edtQuestNum->setText(QStringLiteral("6"));
+    addition().BitBtn1->click();
     const std::vector<std::string> first = KeyLines(state);
     while (state.QuestIndex <= state.QuestNum) QTest::keyClick(form.get(), Qt::Key_Return);
     form->findChild<QAction*>(QStringLiteral("ReplayMenu"))->trigger();
@@ -113,7 +112,7 @@ class DeckCodeTest : public QObject {
       QTest::keyClick(d.edtCode, Qt::Key_Escape);
     });
     QCOMPARE(shown, QString());
-    form->frmP2Option->BitBtn1->click();
+    addition().BitBtn1->click();
     const std::vector<std::string> dealt = KeyLines(state);
     QTest::keyClick(form.get(), Qt::Key_Return);
     QTest::keyClick(form.get(), Qt::Key_Return);
@@ -138,14 +137,14 @@ class DeckCodeTest : public QObject {
       QCOMPARE(form->DeckCodeText(), golden.code);
     }
     // The last golden deck is addition: pattern 14, 40 cards.
-    QCOMPARE(form->frmP2Option->edtQuestNum->text(), QStringLiteral("40"));
-    QCOMPARE(form->frmP2Option->rgQuestOp->itemIndex(), 14);
+    QCOMPARE(addition().edtQuestNum->text(), QStringLiteral("40"));
+    QCOMPARE(addition().rgQuestOp->itemIndex(), 14);
   }
 
   // A code that names no deck says why, the dialog stays on it and the running deck stays; Esc then
   // closes the dialog, and the card behind never steps.
   void anInvalidCodeChangesNothing() {
-    form->frmP2Option->BitBtn1->click();
+    addition().BitBtn1->click();
     QTest::keyClick(form.get(), Qt::Key_Return);
     const std::vector<std::string> before = KeyLines(state);
     const std::string code = form->DeckCodeText();
@@ -207,6 +206,8 @@ class DeckCodeTest : public QObject {
   }
 
  private:
+  CalcDialog& addition() const { return testing::DialogOf<CalcDialog>(*form, kAddKind); }
+
   DrillState state;
   testing::ScriptedRandom rnd;
   std::unique_ptr<TForm1> form;

@@ -11,10 +11,9 @@
 #include "app/Fmain.h"
 #include "app/startup.h"
 #include "app/version_picture.h"
-#include "dialogs/F99Option.h"
-#include "dialogs/FP2Option.h"
 #include "drills/version.h"
 #include "support/scripted_random.h"
+#include "support/setup_dialogs.h"
 #include "support/shown_window.h"
 
 using namespace numbario;
@@ -65,6 +64,19 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The window makes its dialogs in the order it always has, which is the order of its children; a
+  // later drill's comes after them, and the deck code dialog last.
+  void dialogsInTheirOrder() {
+    DrillState s;
+    testing::ScriptedRandom rnd;
+    TForm1 form(s, rnd);
+    QStringList names;
+    for (const QDialog* d : form.findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) names << d->objectName();
+    QCOMPARE(names.mid(0, 9), (QStringList{"frmClockOption", "frm3Option", "frmM2Option", "frmP2Option",
+                                           "frmWhatOption", "frmNumOption", "OkDlg", "frm99Option", "frmW99Option"}));
+    QCOMPARE(names.last(), QStringLiteral("frmDeckCode"));
+  }
+
   void captionMenuAndSize() {
     DrillState s;
     testing::ScriptedRandom rnd;
@@ -230,12 +242,14 @@ class MainWindowTest : public QObject {
         QVERIFY(activate(form));
         QTest::keyClick(&form, Qt::Key_Shift);
         break;
-      case Route::BackFromOwnDialog:
-        form.frmP2Option->show();
-        QVERIFY(activate(*form.frmP2Option));
-        form.frmP2Option->hide();
+      case Route::BackFromOwnDialog: {
+        SetupDialog& add = testing::DialogOf(form, kAddKind);
+        add.show();
+        QVERIFY(activate(add));
+        add.hide();
         QVERIFY(activate(form));
         break;
+      }
     }
     QCOMPARE(std::make_pair(s.QuestIndex, s.AnswerShown), std::make_pair(1, 0));
     ClickCard(form, here);
@@ -304,11 +318,12 @@ class MainWindowTest : public QObject {
     TForm1 form(s, rnd);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.frm99Option->rowBox(3)->setChecked(true);
+    testing::DialogOf<TableDialog>(form, kTimesKind).rowBox(3)->setChecked(true);
     auto toCardThree = [&] {
-      form.frmP2Option->show();
-      form.frmP2Option->edtQuestNum->setText(QStringLiteral("5"));
-      form.frmP2Option->BitBtn1->click();
+      auto& add = testing::DialogOf<CalcDialog>(form, kAddKind);
+      add.show();
+      add.edtQuestNum->setText(QStringLiteral("5"));
+      add.BitBtn1->click();
       for (int i = 0; i < 4; ++i) QTest::keyClick(&form, Qt::Key_Return);
       return std::make_tuple(s.CardKind, s.QuestIndex, s.AnswerShown);
     };

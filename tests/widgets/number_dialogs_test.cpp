@@ -2,10 +2,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "dialogs/FNumOption.h"
-#include "dialogs/FWhatOption.h"
 #include "support/fake_card_window.h"
 #include "support/running_drills.h"
+#include "support/setup_dialogs.h"
 
 using namespace numbario;
 
@@ -25,12 +24,12 @@ class ListRandom final : public RandomSource {
 // Both dialogs over a running subtraction drill shown on the answer of card 3.
 struct Fixture {
   Fixture() : state(testing::SubtractionOnTheAnswerOfCard3(13)) {
-    numbers = std::make_unique<TfrmNumOption>(DrillContext{state, rnd, window}, nullptr);
-    what = std::make_unique<TfrmWhatOption>(DrillContext{state, rnd, window}, nullptr);
+    numbers = testing::NewDialog<ListedDialog>(kNumbersKind, DrillContext{state, rnd, window});
+    what = testing::NewDialog<ListedDialog>(kWhatKind, DrillContext{state, rnd, window});
   }
-  SetupDialog& dialog(const QString& which) { return which == "numbers" ? static_cast<SetupDialog&>(*numbers) : *what; }
-  RadioGroup* patterns(const QString& which) { return which == "numbers" ? numbers->rgQuestOp : what->rgQuestOp; }
-  RadioGroup* order(const QString& which) { return which == "numbers" ? numbers->rgRandom : what->rgRandom; }
+  ListedDialog& dialog(const QString& which) { return which == "numbers" ? *numbers : *what; }
+  RadioGroup* patterns(const QString& which) { return dialog(which).rgQuestOp; }
+  RadioGroup* order(const QString& which) { return dialog(which).rgRandom; }
   QList<int> deck() const {
     QList<int> out;
     for (int i = 1; i <= state.QuestNum; ++i) out << state.QuestOrder[static_cast<std::size_t>(i)];
@@ -40,8 +39,8 @@ struct Fixture {
   DrillState state;
   ListRandom rnd;
   testing::FakeCardWindow window;
-  std::unique_ptr<TfrmNumOption> numbers;
-  std::unique_ptr<TfrmWhatOption> what;
+  std::unique_ptr<ListedDialog> numbers;
+  std::unique_ptr<ListedDialog> what;
 };
 
 QList<int> Range(int first, int last) {

@@ -3,19 +3,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "dialogs/F3Option.h"
-#include "dialogs/F99Option.h"
-#include "dialogs/FM2Option.h"
-#include "dialogs/FNumOption.h"
-#include "dialogs/FP2Option.h"
-#include "dialogs/FW99Option.h"
-#include "dialogs/FWhatOption.h"
-#include "dialogs/Fclock.h"
 #include "draw/qpainter_canvas.h"
 #include "forms/color_slots.h"
 #include "support/fake_card_window.h"
 #include "support/running_drills.h"
 #include "support/scripted_random.h"
+#include "support/setup_dialogs.h"
 
 using namespace numbario;
 
@@ -24,23 +17,10 @@ namespace {
 constexpr int kUncappedAddition = 11;    // "40+7のようなたし算"
 constexpr int kUncappedSubtraction = 2;  // a pattern of more than forty differences
 
-std::unique_ptr<SetupDialog> MakeDialog(int kind, DrillContext ctx) {
-  switch (kind) {
-    case kNumbersKind: return std::make_unique<TfrmNumOption>(ctx, nullptr);
-    case kWhatKind: return std::make_unique<TfrmWhatOption>(ctx, nullptr);
-    case kAddKind: return std::make_unique<TfrmP2Option>(ctx, nullptr);
-    case kSubKind: return std::make_unique<TfrmM2Option>(ctx, nullptr);
-    case kThreeKind: return std::make_unique<Tfrm3Option>(ctx, nullptr);
-    case kClockKind: return std::make_unique<TfrmClockOption>(ctx, nullptr);
-    case kTimesKind: return std::make_unique<Tfrm99Option>(ctx, nullptr);
-    default: return std::make_unique<TfrmW99Option>(ctx, nullptr);
-  }
-}
-
 // One dialog over a running subtraction drill shown on the answer of card 3.
 struct Fixture {
   explicit Fixture(int kind) : state(testing::SubtractionOnTheAnswerOfCard3(5)) {
-    dialog = MakeDialog(kind, DrillContext{state, rnd, window});
+    dialog = testing::NewDialog(kind, DrillContext{state, rnd, window});
   }
   template <class T>
   T* find(const QString& name) const {
@@ -264,7 +244,7 @@ class SetupDialogTest : public QObject {
     three.dialog->show();
     three.find<QPushButton>("btnMColor")->click();
     three.dialog->BitBtn2->click();
-    auto add = MakeDialog(kAddKind, DrillContext{three.state, three.rnd, three.window});
+    auto add = testing::NewDialog(kAddKind, DrillContext{three.state, three.rnd, three.window});
     add->show();
     QCOMPARE(add->findChild<ColorSwatch*>("clMojiShape")->brushColor(), 0x00102030u);
   }

@@ -9,14 +9,8 @@
 #include <random>
 
 #include "app/Fmain.h"
-#include "dialogs/F3Option.h"
-#include "dialogs/F99Option.h"
-#include "dialogs/FM2Option.h"
-#include "dialogs/FNumOption.h"
-#include "dialogs/FP2Option.h"
-#include "dialogs/FW99Option.h"
-#include "dialogs/FWhatOption.h"
-#include "dialogs/Fclock.h"
+#include "drills/drills.h"
+#include "support/setup_dialogs.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -38,9 +32,7 @@ namespace {
 
 constexpr int kKeyPresses = 100'000;
 constexpr int kResizes = 1'000;
-constexpr int kCycles = 10;  // each starts all eight drills from their dialogs
-constexpr int kDrills = 8;
-constexpr int kRuns = kCycles * kDrills;
+constexpr int kCycles = 10;  // each starts every drill from its dialog
 constexpr int kClockDrill = kClockKind - 1;
 
 // Bytes the program holds on the heap right now.
@@ -216,45 +208,24 @@ class Soak {
     if (box && box->isChecked() != on) box->click();
   }
 
-  // Shows the dialog of drill 0..7 with its controls set at random.
+  // Shows the dialog of the drill at this place of the menu with its controls set at random.
   QDialog* configure(int drill, bool integerCount) {
-    switch (drill) {
-      case 0:
-        form_.frmNumOption->show();
-        choose(form_.frmNumOption->rgQuestOp);
-        choose(form_.frmNumOption->rgRandom);
-        return form_.frmNumOption;
-      case 1:
-        form_.frmWhatOption->show();
-        choose(form_.frmWhatOption->rgQuestOp);
-        choose(form_.frmWhatOption->rgRandom);
-        return form_.frmWhatOption;
-      case 2: return configureCalc(form_.frmP2Option, integerCount);
-      case 3: return configureCalc(form_.frmM2Option, integerCount);
-      case 4: return configureCalc(form_.frm3Option, integerCount);
-      case kClockDrill:
-        form_.frmClockOption->show();
-        choose(form_.frmClockOption->rgQuestOp);
-        form_.frmClockOption->edtQuestNum->setText(countText(integerCount));
-        return form_.frmClockOption;
-      case 6: return configureTable(form_.frm99Option);
-      default: return configureTable(form_.frmW99Option);
+    const std::int32_t kind = Drills()[static_cast<std::size_t>(drill)].kind;
+    SetupDialog* d = &testing::DialogOf(form_, kind);
+    d->show();
+    if (auto* listed = qobject_cast<ListedDialog*>(d)) {
+      choose(listed->rgQuestOp);
+      choose(listed->rgRandom);
+    } else if (auto* calc = qobject_cast<CalcDialog*>(d)) {
+      choose(calc->rgQuestOp);
+      calc->edtQuestNum->setText(countText(integerCount));
+    } else {
+      auto& table = testing::AsDialog<TableDialog>(d, kind);
+      for (int r = 0; r <= 10; ++r) tick(table.rowBox(r), pick(3) != 0);
+      tick(table.cbJ0, pick(2) == 0);
+      tick(table.cbJ10, pick(2) == 0);
+      choose(table.rgRandom);
     }
-  }
-
-  QDialog* configureCalc(CalcDialog* d, bool integerCount) {
-    d->show();
-    choose(d->rgQuestOp);
-    d->edtQuestNum->setText(countText(integerCount));
-    return d;
-  }
-
-  QDialog* configureTable(TableDialog* d) {
-    d->show();
-    for (int r = 0; r <= 10; ++r) tick(d->rowBox(r), pick(3) != 0);
-    tick(d->cbJ0, pick(2) == 0);
-    tick(d->cbJ10, pick(2) == 0);
-    choose(d->rgRandom);
     return d;
   }
 
@@ -288,21 +259,22 @@ class SoakTest : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     Soak soak(form);
-    for (SetupDialog* d : std::initializer_list<SetupDialog*>{
-             form.frmNumOption, form.frmWhatOption, form.frmP2Option, form.frmM2Option, form.frm3Option,
-             form.frmClockOption, form.frm99Option, form.frmW99Option}) {
+    for (const DrillRow& drill : Drills()) {
+      SetupDialog* d = &testing::DialogOf(form, drill.kind);
       d->setColorChooser([&soak](QWidget*, TColor) { return soak.chooserAnswer(); });
       d->setErrorBox([&soak](QWidget*, const QString&) { ++soak.errorsShown; });
     }
 
+    const int drills = static_cast<int>(Drills().size());
+    const int runs = kCycles * drills;
     std::vector<std::size_t> heapAfterCycle;
     for (int cycle = 0; cycle < kCycles; ++cycle) {
-      for (int drill = 0; drill < kDrills; ++drill) {
-        const int run = cycle * kDrills + drill;
+      for (int drill = 0; drill < drills; ++drill) {
+        const int run = cycle * drills + drill;
         soak.startDrill(drill);
         // The presses and resizes spread evenly over the runs, to the exact totals.
-        soak.drive(kKeyPresses * (run + 1) / kRuns - kKeyPresses * run / kRuns,
-                   kResizes * (run + 1) / kRuns - kResizes * run / kRuns);
+        soak.drive(kKeyPresses * (run + 1) / runs - kKeyPresses * run / runs,
+                   kResizes * (run + 1) / runs - kResizes * run / runs);
         QVERIFY2(soak.violation.isEmpty(), qPrintable(soak.violation));
       }
       heapAfterCycle.push_back(settledHeap(soak));

@@ -2,12 +2,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "dialogs/F99Option.h"
-#include "dialogs/FW99Option.h"
 #include "draw/faces.h"
 #include "support/fake_card_window.h"
 #include "support/recording_canvas.h"
 #include "support/scripted_random.h"
+#include "support/setup_dialogs.h"
 
 using namespace numbario;
 
@@ -17,11 +16,7 @@ struct Rig {
   explicit Rig(int kind, std::initializer_list<std::int32_t> script = {}) : random(script) {
     SetColorDefaults(state);
     const DrillContext ctx{state, random, window};
-    if (kind == kTimesKind) {
-      dialog = std::make_unique<Tfrm99Option>(ctx, nullptr);
-    } else {
-      dialog = std::make_unique<TfrmW99Option>(ctx, nullptr);
-    }
+    dialog = testing::NewDialog<TableDialog>(kind, ctx);
   }
 
   void tick(const QList<int>& rows) {
