@@ -4,10 +4,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "dialogs/FP2Option.h"
-#include "dialogs/Fclock.h"
 #include "support/fake_card_window.h"
 #include "support/scripted_random.h"
+#include "support/setup_dialogs.h"
 
 using namespace numbario;
 
@@ -27,12 +26,7 @@ class LineEditAccessibleTest : public QObject {
     testing::ScriptedRandom rnd;
     testing::FakeCardWindow window;
     const DrillContext ctx{state, rnd, window};
-    std::unique_ptr<SetupDialog> dialog;
-    if (kind == kAddKind) {
-      dialog = std::make_unique<TfrmP2Option>(ctx, nullptr);
-    } else {
-      dialog = std::make_unique<TfrmClockOption>(ctx, nullptr);
-    }
+    std::unique_ptr<SetupDialog> dialog = testing::NewDialog(kind, ctx);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
     auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("edtQuestNum"));
