@@ -59,14 +59,18 @@ def serve(folder):
     return server
 
 
+def focus_reached(d, since, name):
+    """Whether Orca's focus has come to the object named `name` in its log after `since` characters."""
+    moved = re.compile(r"Changing locusOfFocus from .* to \[[^|\]]*\| " + re.escape(name) + r"\]")
+    return moved.search(d.log()[since:])
+
+
 def focus_moves(d, *keys, to, seconds=30):
-    """Presses the keys and waits until Orca has moved its focus to the object named `to`; gives what
-    Orca said meanwhile. Orca takes a key pressed before it has followed the focus as its own."""
-    log, spoken = len(d.log()), len(d.spoken())
+    """Presses the keys and waits until Orca has moved its focus to the object named `to`. Orca takes
+    a key pressed before it has followed the focus as its own."""
+    log = len(d.log())
     d.key(*keys)
-    moved = re.compile(r"Changing locusOfFocus from .* to \[[^|\]]*\| " + re.escape(to) + r"\]")
-    wait_for(lambda: moved.search(d.log()[log:]), seconds, f"Orca's focus did not reach {to}")
-    return d.spoken(spoken)
+    wait_for(lambda: focus_reached(d, log, to), seconds, f"Orca's focus did not reach {to}")
 
 
 def hear(d, key, want, seconds=20):
@@ -98,7 +102,9 @@ def start_browser(d, engine, url):
 def main(engine, page):
     page = pathlib.Path(page).resolve()
     server = serve(page.parent)
-    d = OrcaDesktop(keep=os.environ.get("NUMBARIO_ORCA_KEEP"))
+    # Orca reads a page aloud when it has loaded, and a focus that comes meanwhile does not bring focus
+    # mode: the script would race the reading with its first keys.
+    d = OrcaDesktop(keep=os.environ.get("NUMBARIO_ORCA_KEEP"), settings={"sayAllOnLoad": False})
     failures = []
 
     def step(name, said, ok=None):
@@ -112,19 +118,19 @@ def main(engine, page):
         d.focus(window)
         wait_for(lambda: any(line.startswith("Finished loading ナンバリオ") for line in d.spoken()), 120,
                  "Orca did not hear the page load")
+        wait_for(lambda: focus_reached(d, 0, "カード"), 60, "Orca did not follow the focus to the card")
         # Orca holds each key until it has looked at it: the access key waits until Orca has the Alt.
         before = len(d.spoken())
         d.run(["xdotool", "keydown", "alt"])
         wait_for(lambda: d.spoken(before), 30, "Orca did not hear Alt")
         log = len(d.log())
         d.run(["xdotool", "key", "f", "keyup", "alt"])
-        wait_for(lambda: re.search(r"Changing locusOfFocus from .* to \[menu item \| 設定\]", d.log()[log:]), 30,
-                 "the file menu did not open")
+        wait_for(lambda: focus_reached(d, log, "設定"), 30, "the file menu did not open")
         focus_moves(d, "Right", to="1から10までの数")
         focus_moves(d, "Down", to="いくつといくつ")
         focus_moves(d, "Down", to="2つの数のたし算")
-        # Orca 43 says neither the dialog's title nor its field here in either browser (see docs/orca.md):
-        # the step waits for the field's value and is shown, not checked.
+        # Orca 43 says the dialog's title in neither browser, and in Chromium not even the field's name
+        # (docs/orca.md says why): the step waits for the field's value, and is shown, not checked.
         said = d.hear("Return", until="10", seconds=30)
         step("dialog:", said)
         said = d.hear("ctrl+a", "2", "Return", until=" たす ", seconds=30)
