@@ -24,6 +24,7 @@ function cardView(app, keys, canvas, words) {
     let frames = 0;
     const settle = (now) => {
       frames += 1;
+      if (document.querySelector('dialog[open]')) return;  // held until that dialog closes too
       if (frames >= 2 && now - closed >= SETTLE_MS) write(held);
       else frame = requestAnimationFrame(settle);
     };
