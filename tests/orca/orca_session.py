@@ -8,6 +8,7 @@ every event), speech-dispatcher writing to ALSA's null device (it hangs without 
 open), and a Japanese locale compiled into the run's folder. Orca's debug file is written a line at
 a time, so a step waits until Orca has spoken.
 """
+import json
 import os
 import pathlib
 import re
@@ -49,7 +50,8 @@ def wait_for(check, seconds, what):
 
 
 class OrcaDesktop:
-    def __init__(self, keep=None, orca=True):
+    def __init__(self, keep=None, orca=True, settings=None):
+        """`settings`: Orca's own settings (names as in its user-settings.conf) to start with."""
         self.dir = pathlib.Path(tempfile.mkdtemp(prefix="numbario-orca-"))
         self.keep = keep
         self.procs = []
@@ -94,6 +96,11 @@ class OrcaDesktop:
                     "--socket-path", "default"])
         socket = run / "speech-dispatcher" / "speechd.sock"
         wait_for(lambda: socket.exists(), 60, "speech-dispatcher did not start")
+        if settings:
+            (self.dir / "orca-prefs" / "user-settings.conf").write_text(json.dumps({
+                "general": settings, "pronunciations": {}, "keybindings": {},
+                "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {},
+                                         **settings}}}))
         self.debug = self.dir / "orca.debug"
         self.orca = self.start(["/usr/bin/python3", "-c", ORCA_LAUNCHER, str(self.debug), "--debug",
                                 f"--debug-file={self.debug}", "-u", str(self.dir / "orca-prefs")],

@@ -3,16 +3,32 @@
 function cardView(app, keys, canvas, words) {
   // A polite live region that follows every step; it is never focused, so the keys stay the card's.
   // While a modal dialog is open the page behind it is inert, and a browser may never pass on what
-  // changes there: the words a dialog's OK deals are written once it has closed.
+  // changes there; as the dialog closes Firefox builds that part of its tree anew, some frames later,
+  // and passes on nothing written before. The words a dialog's OK deals are written once two frames
+  // and SETTLE_MS have passed since it closed, unless a later card comes first.
+  const SETTLE_MS = 100;
   let held = null;
+  let frame = 0;
+  const write = (text) => {
+    cancelAnimationFrame(frame);
+    held = null;
+    words.textContent = text;
+  };
   app.onCard((text) => {
     if (document.querySelector('dialog[open]')) held = text;
-    else words.textContent = text;
+    else write(text);
   });
   function dialogClosed() {
     if (held === null) return;
-    words.textContent = held;
-    held = null;
+    const closed = performance.now();
+    let frames = 0;
+    const settle = (now) => {
+      frames += 1;
+      if (document.querySelector('dialog[open]')) return;  // held until that dialog closes too
+      if (frames >= 2 && now - closed >= SETTLE_MS) write(held);
+      else frame = requestAnimationFrame(settle);
+    };
+    frame = requestAnimationFrame(settle);
   }
 
   // The backing store covers the canvas's CSS box at the present pixel ratio.
