@@ -129,10 +129,10 @@ def main(engine, page):
         focus_moves(d, "Right", to="1から10までの数")
         focus_moves(d, "Down", to="いくつといくつ")
         focus_moves(d, "Down", to="2つの数のたし算")
-        # Orca 43 says the dialog's title in neither browser, and in Chromium not even the field's name
-        # (docs/orca.md says why): the step waits for the field's value, and is shown, not checked.
+        # The dialog's title, once, as the focus enters it, then its first field with its value.
         said = d.hear("Return", until="10", seconds=30)
-        step("dialog:", said)
+        titles = [line for line in said if line.startswith("2つの数のたし算の設定 ")]
+        step("dialog:", said, len(titles) == 1 and any(line.startswith("出題数 ") for line in said))
         said = d.hear("ctrl+a", "2", "Return", until=" たす ", seconds=30)
         cards = [m.groups() for m in map(ADDITION.fullmatch, said) if m]
         step("OK:", said, len(cards) == 1)

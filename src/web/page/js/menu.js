@@ -129,9 +129,14 @@ function bindMenuPointer(menubar, menus, openDialog, actions) {
     });
   }
   for (const item of menubar.querySelectorAll('[data-dialog]')) {
+    // The focus leaves the menu for the page itself two frames before the dialog opens, while the
+    // menus still show: a screen reader then enters the dialog from outside and says its title.
     item.addEventListener('click', () => {
-      menus.closeMenus();
-      openDialog(item.dataset.dialog);
+      document.activeElement.blur();
+      requestAnimationFrame(() => requestAnimationFrame(() => {
+        menus.closeMenus();
+        openDialog(item.dataset.dialog);
+      }));
     });
   }
   for (const item of menubar.querySelectorAll('[data-action]')) {
