@@ -520,6 +520,28 @@ class PageTest(unittest.TestCase):
         s.keys("Enter")
         s.wait(lambda: not s.is_open("OkDlg"))
 
+    def test_a_dialog_about_to_open_takes_the_keys_and_a_second_click_from_the_card(self):
+        # The entry's dialog opens two frames after its click: in between, an Enter and a second
+        # click of the entry must neither step the card behind it nor open the dialog twice.
+        s = self.s
+        self.run_addition("5")
+        before = s.state()
+        s.click("#FileMenu")
+        s.click("#SettingMenu")
+        s.js("""const item = document.querySelector('[data-dialog="frmM2Option"]');
+                item.click();
+                const enter = new KeyboardEvent('keydown', {key: 'Enter', code: 'Enter', bubbles: true});
+                Object.defineProperty(enter, 'keyCode', {get: () => 13});
+                document.activeElement.dispatchEvent(enter);
+                item.click();""")
+        s.wait(lambda: s.is_open("frmM2Option"), message="the dialog did not open from its entry")
+        self.assertEqual(s.state(), before, "a key while the dialog was about to open stepped the card")
+        self.assertEqual(s.js("return document.querySelectorAll('dialog[open]').length"), 1)
+        s.keys("Escape")
+        s.wait(lambda: not s.is_open("frmM2Option"))
+        self.assertEqual(s.state(), before)
+        self.assertEqual(s.console_errors(), [])
+
     def test_every_dialog_as_described_captions_inside_and_tab_round_its_stops(self):
         """Each window opened once: its controls at their boxes (in Chromium, where caption widths are held
         to the description), every caption whole inside its control and no scrolling, and Tab from the

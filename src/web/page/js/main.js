@@ -56,8 +56,8 @@ async function startModule() {
     () => app.hasDeck());
 
   document.addEventListener('keydown', (e) => {
-    // A dialog's keys are its own, also the one that has just closed it.
-    if (dialogs.isOpen() || (e.target instanceof Element && e.target.closest('dialog'))) return;
+    // A dialog's keys are its own, also the one that has just closed it and the one about to open.
+    if (dialogs.isOpen() || menu.opening() || (e.target instanceof Element && e.target.closest('dialog'))) return;
     if (menu.element.contains(e.target)) {
       menu.key(e);
       return;

@@ -107,8 +107,9 @@ function menuState(menubar, focusCard, deckRuns) {
   return menus;
 }
 
-// Clicks, taps and the mouse passing over the menus.
+// Clicks, taps and the mouse passing over the menus; gives whether a dialog is about to open.
 function bindMenuPointer(menubar, menus, openDialog, actions) {
+  let opening = false;  // from the click on a dialog's entry until its dialog is open
   for (const top of menus.tops) {
     top.addEventListener('click', (e) => {
       if (menus.openTop === top && menus.hoverOpened !== top) menus.leaveMenus();
@@ -132,8 +133,10 @@ function bindMenuPointer(menubar, menus, openDialog, actions) {
     // The focus leaves the menu for the page itself two frames before the dialog opens, while the
     // menus still show: a screen reader then enters the dialog from outside and says its title.
     item.addEventListener('click', () => {
+      opening = true;
       document.activeElement.blur();
       requestAnimationFrame(() => requestAnimationFrame(() => {
+        opening = false;
         menus.closeMenus();
         openDialog(item.dataset.dialog);
       }));
@@ -153,6 +156,7 @@ function bindMenuPointer(menubar, menus, openDialog, actions) {
       e.stopPropagation();
     }
   }, true);
+  return () => opening;
 }
 
 // A key while the focus is in the menu bar.
@@ -225,7 +229,7 @@ function menuBar(menubar, entries, openDialog, focusCard, actions, deckRuns) {
   buildMenus(menubar, entries, actions);
   markDisabled(menubar, deckRuns);
   const menus = menuState(menubar, focusCard, deckRuns);
-  bindMenuPointer(menubar, menus, openDialog, actions);
+  const opening = bindMenuPointer(menubar, menus, openDialog, actions);
   function accessKey(e) {
     const top = menus.accessKeyTop(e);
     if (!top) return false;
@@ -233,5 +237,5 @@ function menuBar(menubar, entries, openDialog, focusCard, actions, deckRuns) {
     menus.openMenu(top, true);
     return true;
   }
-  return { element: menubar, key: (e) => menuKey(menus, e), accessKey };
+  return { element: menubar, key: (e) => menuKey(menus, e), accessKey, opening };
 }
