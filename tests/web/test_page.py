@@ -520,7 +520,7 @@ class PageTest(unittest.TestCase):
         s.keys("Enter")
         s.wait(lambda: not s.is_open("OkDlg"))
 
-    def test_a_dialog_about_to_open_takes_the_keys_and_a_second_click_from_the_card(self):
+    def test_keys_and_a_second_click_while_a_dialog_is_about_to_open_leave_the_card_alone(self):
         # The entry's dialog opens two frames after its click: in between, an Enter and a second
         # click of the entry must neither step the card behind it nor open the dialog twice.
         s = self.s
