@@ -136,7 +136,8 @@ class Lesson {
   // A key by its action; false when nothing is to be drawn again (LessonKey::Nothing).
   bool Key(LessonKey key, std::int64_t nowMs);
   // Takes the steps that are due by `nowMs` (several when a frame came late), each at its
-  // scheduled time for the round times; true if one was taken.
+  // scheduled time for the round times; true if one was taken. A front end hands in the time its
+  // frame will be seen; half a frame later puts each step on the frame nearest its time.
   bool Tick(std::int64_t nowMs);
   // When the pace takes the next step; none when it is paused, off or at the end.
   std::optional<std::int64_t> DueAt() const { return pace_.DueAt(position_); }

@@ -57,6 +57,8 @@ struct StepsRow {
   const char* steps;
 };
 
+void PrintTo(const StepsRow& row, std::ostream* os) { *os << row.name; }
+
 const StepsRow kStepsTable[] = {
     {"DefaultsArePlainDeck", 2, LessonSettings{}, "Q1 A1 Q2 A2 E"},
     {"EmptyDeckIsEndCardAlone", 0, Rounds(kQA, kWith, kQ), "E"},
@@ -156,25 +158,42 @@ std::pair<int, int> AsPlainDeck(const Lesson& lesson, int n) {
   return {f.card, f.kind == LessonFaceKind::Answer ? 1 : 0};
 }
 
-// With the defaults a lesson is StepCard and the end card's settling, key for key, E0 and E1 included.
+// A key's name and the key StepCard sees for it with the clicker off and on ('B' stands for any
+// key StepCard does not know).
+struct SideBySideKey {
+  std::string_view name;
+  int plain;
+  int clicker;
+};
+
+const SideBySideKey kSideBySideKeys[] = {
+    {"Enter", kKeyEnter, kKeyEnter}, {"Escape", kKeyEscape, kKeyEscape}, {"Enter", kKeyEnter, kKeyEnter},
+    {"PageDown", 'B', kKeyEnter},    {" ", 'B', kKeyEnter},              {"ArrowRight", 'B', kKeyEnter},
+    {"PageUp", 'B', kKeyEscape},     {"Backspace", 'B', kKeyEscape},     {"a", 'B', 'B'},
+};
+
+// With the default rounds a lesson is StepCard and the end card's settling, key for key, E0 and E1
+// included; with the clicker its keys are Enter's and Esc's.
 TEST(LessonStepping, DefaultsStepAsStepCardOverRandomKeys) {
-  const char* const names[] = {"Enter", "Escape", "Enter", "PageDown", "b", "a"};
   std::mt19937 gen(4040);
-  for (int n : {0, 1, 2, 3, 40}) {
-    DrillState s;
-    s.QuestNum = n;
-    StartRun(s, kAddKind);
-    SettleForDraw(s, 775, 484);
-    Lesson lesson(n, LessonSettings{}, 1);
-    lesson.Start(0);
-    for (int i = 0; i < 20000; ++i) {
-      const std::string_view name = names[std::uniform_int_distribution<int>(0, 5)(gen)];
-      const int key = name == "Enter" ? kKeyEnter : name == "Escape" ? kKeyEscape : 'B';
-      StepCard(s, key);
+  for (bool clicker : {false, true}) {
+    for (int n : {0, 1, 2, 3, 40}) {
+      DrillState s;
+      s.QuestNum = n;
+      StartRun(s, kAddKind);
       SettleForDraw(s, 775, 484);
-      EXPECT_TRUE(lesson.Key(LessonKeyOf(name, false), i));
-      ASSERT_EQ(AsPlainDeck(lesson, n), std::make_pair(s.QuestIndex, s.AnswerShown))
-          << "n " << n << ", key " << i << " '" << name << "'";
+      LessonSettings settings;
+      settings.clicker = clicker;
+      Lesson lesson(n, settings, 1);
+      lesson.Start(0);
+      for (int i = 0; i < 20000; ++i) {
+        const SideBySideKey& key = kSideBySideKeys[gen() % std::size(kSideBySideKeys)];
+        StepCard(s, clicker ? key.clicker : key.plain);
+        SettleForDraw(s, 775, 484);
+        EXPECT_TRUE(lesson.Key(LessonKeyOf(key.name, clicker), i));
+        ASSERT_EQ(AsPlainDeck(lesson, n), std::make_pair(s.QuestIndex, s.AnswerShown))
+            << "clicker " << clicker << ", n " << n << ", key " << i << " '" << key.name << "'";
+      }
     }
   }
 }
@@ -187,6 +206,8 @@ struct WalkRow {
   const char* keys;
   const char* shows;
 };
+
+void PrintTo(const WalkRow& row, std::ostream* os) { *os << row.name; }
 
 const WalkRow kWalkTable[] = {
     {"BackOnFirstStepStays", 2, Rounds(kQA, kQ, kSkip), "B", "Q1"},
@@ -338,6 +359,8 @@ struct PauseRow {
   int resumedAt;   // the step shown after the forward step that resumes
 };
 
+void PrintTo(const PauseRow& row, std::ostream* os) { *os << row.name; }
+
 const PauseRow kPauseTable[] = {
     {"MenuOrDialogOpening", [](Lesson& l) { l.Pause(); }, 2, 3},
     {"BackKey", [](Lesson& l) { l.Back(); }, 1, 2},
@@ -449,6 +472,8 @@ struct KeyRow {
   bool clicker;
   LessonKey action;
 };
+
+void PrintTo(const KeyRow& row, std::ostream* os) { *os << row.name; }
 
 const KeyRow kKeyTable[] = {
     {"EnterStepsWithoutClicker", "Enter", false, LessonKey::Forward},
