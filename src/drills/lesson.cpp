@@ -206,9 +206,9 @@ std::vector<std::string> Lesson::TimeLines() const {
   std::vector<std::string> lines;
   if (!settings_.timing) return lines;
   const LessonFace face = Face();
+  if (IsCardFace(face)) return lines;
   const int first = face.kind == LessonFaceKind::End ? 1 : face.round - 1;
   const int last = face.kind == LessonFaceKind::End ? roundCount_ : face.round - 1;
-  if (IsCardFace(face)) return lines;
   for (int r = first; r <= last; ++r) {
     if (const auto ms = RoundMs(r)) lines.push_back(RoundTimeText(*ms));
   }
