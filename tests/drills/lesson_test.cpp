@@ -515,7 +515,8 @@ TEST(LessonBlackOut, BroughtBackWhereItWas) {
     const char* name;
     LessonKey back;
   };
-  const Row rows[] = {{"SameKey", LessonKey::BlackOut}, {"ForwardKey", LessonKey::Forward}, {"BackKey", LessonKey::Back}};
+  const Row rows[] = {
+      {"SameKey", LessonKey::BlackOut}, {"ForwardKey", LessonKey::Forward}, {"BackKey", LessonKey::Back}};
   for (const Row& row : rows) {
     Lesson lesson(3, Rounds(kQA, kQ, kSkip), 1);
     lesson.Start(0);
