@@ -116,7 +116,7 @@ inline constexpr LessonKeyRow kClickerKeys[] = {
 LessonKey LessonKeyOf(std::string_view name, bool clicker);
 
 // A running lesson: the step shown, the end card's phase, the black-out, the pace and the round
-// times. Every call that can change what shows takes the clock's time in milliseconds.
+// times. The calls that can step forward take the clock's time in milliseconds.
 class Lesson {
  public:
   Lesson(int deckSize, const LessonSettings& settings, std::uint32_t seed);
