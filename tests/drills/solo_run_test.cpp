@@ -100,7 +100,23 @@ TEST(ExpectedAnswer, EachDrillAsksWhatItsAnswerFaceShows) {
   for (const ExpectedRow& row : rows) EXPECT_EQ(ExpectedAnswer(row.deck, row.index), row.answer) << row.name;
 }
 
-// Every card of decks of every drill and pattern: the expected number is the one its answer face writes.
+// The runs of digits in a text: "7じ45ふん" holds 7 and 45, "  13  " 13.
+std::vector<std::int32_t> NumbersIn(const std::string& text) {
+  std::vector<std::int32_t> numbers;
+  std::string digits;
+  for (const char c : text + " ") {
+    if (c >= '0' && c <= '9') {
+      digits += c;
+    } else if (!digits.empty()) {
+      numbers.push_back(std::stoi(digits));
+      digits.clear();
+    }
+  }
+  return numbers;
+}
+
+// Every card of decks of every drill and pattern: the expected numbers are those its answer face
+// writes (a whole hour writes no minute).
 TEST(ExpectedAnswer, AgreesWithTheAnswerTextOfEveryDealtCard) {
   ScriptedRandom rnd(7);
   for (const DrillRow& drill : Drills()) {
@@ -115,12 +131,9 @@ TEST(ExpectedAnswer, AgreesWithTheAnswerTextOfEveryDealtCard) {
       ASSERT_FALSE(DialogOk(s, rnd, drill.kind, choices).error);
       for (std::int32_t i = 1; i <= s.QuestNum; ++i) {
         const CardAnswer answer = ExpectedAnswer(s, i).value();
-        const std::string shown = WithoutBlanks(drill.texts(s, i)->answer);
-        const std::string expected =
-            answer.count == 2 ? std::to_string(answer.parts[0]) + "じ" +
-                                    (answer.parts[1] == 0 ? "" : std::to_string(answer.parts[1]))
-                              : std::to_string(answer.parts[0]);
-        EXPECT_EQ(shown.substr(0, expected.size()), expected) << drill.title << " pattern " << pattern << " card " << i;
+        std::vector<std::int32_t> expected{answer.parts[0]};
+        if (answer.count == 2 && answer.parts[1] != 0) expected.push_back(answer.parts[1]);
+        EXPECT_EQ(NumbersIn(drill.texts(s, i)->answer), expected) << drill.title << " pattern " << pattern << " card " << i;
       }
     }
   }
