@@ -11,7 +11,8 @@ namespace numbario {
 
 namespace {
 
-// A missed card is the 3rd, 4th or 5th card shown after it, or the last when fewer are left.
+// A missed card is the 3rd, 4th or 5th card shown after it, or comes at once when only missed
+// cards are left.
 constexpr int kFirstReturn = 3;
 constexpr int kReturnChoices = 3;
 
@@ -98,7 +99,7 @@ SoloRun::SoloRun(const DrillState& s, std::vector<std::int32_t> cards, const Sol
   for (const std::int32_t index : cards) {
     const std::optional<CardAnswer> answer = ExpectedAnswer(s, index);
     if (!answer) continue;
-    queue_.push_back(static_cast<int>(cards_.size()));
+    fresh_.push_back(static_cast<int>(cards_.size()));
     cards_.push_back(index);
     expected_.push_back(*answer);
   }
@@ -106,21 +107,38 @@ SoloRun::SoloRun(const DrillState& s, std::vector<std::int32_t> cards, const Sol
   lengths_ = FieldLengths(s, cards_);
   entry_ = AnswerEntry(lengths_);
   if (const int limit = LimitSeconds(options.limitSeconds); limit > 0) deadlineMs_ = nowMs + 1000LL * limit;
-  if (queue_.empty()) {
+  step_ = -1;
+  if (!ShowNext()) {
     phase_ = SoloPhase::Ended;
     endMs_ = nowMs;
   }
 }
 
+// The return due now; else the next card not asked yet; else, with only missed cards left, the
+// one due first.
+bool SoloRun::ShowNext() {
+  ++step_;
+  if (!returns_.empty() && (returns_.front().due <= step_ || fresh_.empty())) {
+    shown_ = returns_.front().slot;
+    returns_.erase(returns_.begin());
+  } else if (!fresh_.empty()) {
+    shown_ = fresh_.front();
+    fresh_.erase(fresh_.begin());
+  } else {
+    shown_ = -1;
+  }
+  return shown_ >= 0;
+}
+
 std::int32_t SoloRun::Card() const {
-  if (phase_ == SoloPhase::Ended || queue_.empty()) return 0;
-  return cards_[static_cast<std::size_t>(queue_.front())];
+  if (phase_ == SoloPhase::Ended || shown_ < 0) return 0;
+  return cards_[static_cast<std::size_t>(shown_)];
 }
 
 const CardAnswer& SoloRun::Expected() const {
   static const CardAnswer kNone{0, {}};
-  if (phase_ == SoloPhase::Ended || queue_.empty()) return kNone;
-  return expected_[static_cast<std::size_t>(queue_.front())];
+  if (phase_ == SoloPhase::Ended || shown_ < 0) return kNone;
+  return expected_[static_cast<std::size_t>(shown_)];
 }
 
 Verdict SoloRun::Submit(std::int64_t nowMs) {
@@ -142,31 +160,34 @@ Verdict SoloRun::Mark(bool right, std::int64_t nowMs) {
 }
 
 Verdict SoloRun::Answer(bool right, std::int64_t nowMs) {
-  const int slot = queue_.front();
-  FirstTry& first = firstTry_[static_cast<std::size_t>(slot)];
+  FirstTry& first = firstTry_[static_cast<std::size_t>(shown_)];
   if (first == FirstTry::NotYet) first = right ? FirstTry::Right : FirstTry::Wrong;
-  queue_.erase(queue_.begin());
   if (right) {
     phase_ = SoloPhase::Right;
-    if (queue_.empty()) endMs_ = nowMs;
+    if (fresh_.empty() && returns_.empty()) endMs_ = nowMs;
   } else {
     phase_ = SoloPhase::Wrong;
-    Again(slot);
+    Again(shown_);
   }
   return right ? Verdict::Right : Verdict::Wrong;
 }
 
-// The shown card is already off the queue: k cards later is k - 1 cards behind the front.
+// When another missed card is due at the drawn step, a step later. Only the misses of the two steps
+// before can be due 3 to 5 steps on, and at most 4 steps on, so the 5th is always free.
 void SoloRun::Again(int slot) {
-  const int later = kFirstReturn + rnd_->Random(kReturnChoices);
-  const auto at = std::min<std::size_t>(static_cast<std::size_t>(later - 1), queue_.size());
-  queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(at), slot);
+  const auto taken = [this](int due) {
+    return std::any_of(returns_.begin(), returns_.end(), [due](const Return& r) { return r.due == due; });
+  };
+  int due = step_ + kFirstReturn + rnd_->Random(kReturnChoices);
+  while (taken(due)) ++due;
+  const auto at = std::find_if(returns_.begin(), returns_.end(), [due](const Return& r) { return r.due > due; });
+  returns_.insert(at, Return{slot, due});
 }
 
 void SoloRun::Next(std::int64_t nowMs) {
   if (Tick(nowMs) || (phase_ != SoloPhase::Right && phase_ != SoloPhase::Wrong)) return;
   entry_ = AnswerEntry(lengths_);
-  phase_ = queue_.empty() ? SoloPhase::Ended : SoloPhase::Asking;
+  phase_ = ShowNext() ? SoloPhase::Asking : SoloPhase::Ended;
 }
 
 bool SoloRun::Tick(std::int64_t nowMs) {

@@ -106,7 +106,7 @@ class SoloRun {
   SoloPhase Phase() const { return phase_; }
   // The deck position of the card shown, for QuestIndex; 0 once the run has ended.
   std::int32_t Card() const;
-  // What the card shown expects.
+  // What the card shown expects; a count of 0 once the run has ended.
   const CardAnswer& Expected() const;
   // The typed mode's fields, empty again at every card.
   AnswerEntry& Entry() { return entry_; }
@@ -120,7 +120,8 @@ class SoloRun {
   Verdict Mark(bool right, std::int64_t nowMs);
   // After ○ or ×: the next card, or the end.
   void Next(std::int64_t nowMs);
-  // Ends the run when the limit is reached; true once it has ended, however.
+  // Ends the run when the limit is reached; true when the run has ended, by the limit or not. Every
+  // call above ticks first, and does nothing once the run has ended.
   bool Tick(std::int64_t nowMs);
 
   int Asked() const { return static_cast<int>(cards_.size()); }
@@ -134,13 +135,22 @@ class SoloRun {
 
  private:
   enum class FirstTry { NotYet, Right, Wrong };
+  // A missed card and the step (cards shown before it, from 0) at which it comes again.
+  struct Return {
+    int slot;
+    int due;
+  };
   Verdict Answer(bool right, std::int64_t nowMs);
   void Again(int slot);
+  bool ShowNext();
 
   std::vector<std::int32_t> cards_;
   std::vector<CardAnswer> expected_;
   std::vector<FirstTry> firstTry_;
-  std::vector<int> queue_;  // slots of cards_ still to answer right; the front is shown
+  std::vector<int> fresh_;         // slots of cards_ not asked yet, the next first
+  std::vector<Return> returns_;    // by due step; no two due at the same step
+  int shown_ = -1;                 // the slot of the card shown; -1 at the end
+  int step_ = 0;                   // the cards shown before it
   std::vector<int> lengths_;
   AnswerEntry entry_;
   AnswerMode mode_;

@@ -294,6 +294,10 @@ TEST(SoloRun, AMissedCardComesAgainThreeToFiveCardsLaterUntilRight) {
       {"the last card comes at once", 10, {{10, 1}}, {2}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10}},
       {"wrong again: again 3 later", 10, {{1, 1}, {1, 2}}, {0, 0}, {1, 2, 3, 1, 4, 5, 1, 6, 7, 8, 9, 10}},
       {"two missed in turn", 6, {{1, 1}, {2, 1}}, {0, 0}, {1, 2, 3, 1, 2, 4, 5, 6}},
+      {"two due at one step: the later miss a card on", 10, {{1, 1}, {3, 1}}, {2, 0},
+       {1, 2, 3, 4, 5, 1, 3, 6, 7, 8, 9, 10}},
+      {"two steps taken: 5 cards later", 10, {{1, 1}, {2, 1}, {3, 1}}, {2, 2, 0},
+       {1, 2, 3, 4, 5, 1, 2, 3, 6, 7, 8, 9, 10}},
       {"a deck of one, missed twice", 1, {{1, 1}, {1, 2}}, {1, 2}, {1, 1, 1}},
   };
   for (const AnswerMode mode : {AnswerMode::Typed, AnswerMode::SelfMarked}) {
@@ -303,6 +307,37 @@ TEST(SoloRun, AMissedCardComesAgainThreeToFiveCardsLaterUntilRight) {
       EXPECT_EQ(RunThrough(run, row.wrong, mode), row.shown) << row.name;
       EXPECT_EQ(rnd.calls, std::vector<std::int32_t>(row.draws.size(), 3)) << row.name << ": one draw a miss";
     }
+  }
+}
+
+// Seeded runs with many misses: every missed card comes again 3 to 5 cards later, or sooner only
+// when nothing but missed cards is left.
+TEST(SoloRun, NoMissedCardComesBackLate) {
+  for (unsigned seed = 1; seed <= 200; ++seed) {
+    ScriptedRandom rnd(seed);
+    ScriptedRandom child(seed + 1000);
+    SoloRun run(Additions(12), {}, {AnswerMode::SelfMarked, 0}, rnd, 0);
+    std::map<std::int32_t, int> missedAt;  // card -> the step it was last missed
+    std::set<std::int32_t> seen;
+    for (int step = 0; run.Phase() != SoloPhase::Ended; ++step) {
+      ASSERT_LT(step, 1000) << "seed " << seed;
+      const std::int32_t card = run.Card();
+      if (const auto miss = missedAt.find(card); miss != missedAt.end()) {
+        const int later = step - miss->second;
+        EXPECT_LE(later, 5) << "seed " << seed << " card " << card;
+        if (later < 3) {
+          EXPECT_EQ(seen.size(), 12u) << "seed " << seed << ": early while new cards are left";
+        }
+        missedAt.erase(miss);
+      }
+      seen.insert(card);
+      run.ShowAnswer(step);
+      const bool right = child.Random(2) == 0;
+      run.Mark(right, step);
+      if (!right) missedAt[card] = step;
+      run.Next(step);
+    }
+    EXPECT_TRUE(missedAt.empty()) << "seed " << seed << ": every missed card answered right at last";
   }
 }
 
