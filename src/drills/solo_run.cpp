@@ -107,7 +107,6 @@ SoloRun::SoloRun(const DrillState& s, std::vector<std::int32_t> cards, const Sol
   lengths_ = FieldLengths(s, cards_);
   entry_ = AnswerEntry(lengths_);
   if (const int limit = LimitSeconds(options.limitSeconds); limit > 0) deadlineMs_ = nowMs + 1000LL * limit;
-  step_ = -1;
   if (!ShowNext()) {
     phase_ = SoloPhase::Ended;
     endMs_ = nowMs;

@@ -150,7 +150,7 @@ class SoloRun {
   std::vector<int> fresh_;         // slots of cards_ not asked yet, the next first
   std::vector<Return> returns_;    // by due step; no two due at the same step
   int shown_ = -1;                 // the slot of the card shown; -1 at the end
-  int step_ = 0;                   // the cards shown before it
+  int step_ = -1;                  // the cards shown before it
   std::vector<int> lengths_;
   AnswerEntry entry_;
   AnswerMode mode_;
