@@ -65,8 +65,10 @@ std::optional<int> MakeQuest2P(DrillState& s, RandomSource& rnd, int pattern) {
   return MakeQuestFromTable(s, rnd, kAddPatterns, pattern);
 }
 
+std::int32_t Answer2P(const TQuest& q) { return q.Num1 + q.Num2; }
+
 CardTexts Texts2P(const TQuest& q) {
-  return {std::to_string(q.Num1) + "+" + std::to_string(q.Num2), AnswerText(q.Num1 + q.Num2)};
+  return {std::to_string(q.Num1) + "+" + std::to_string(q.Num2), AnswerText(Answer2P(q))};
 }
 
 }  // namespace numbario

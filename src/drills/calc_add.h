@@ -15,6 +15,9 @@ extern const std::array<DrawPattern, 15> kAddPatterns;
 // clamped count; returns the cap when the pattern lowered it.
 std::optional<int> MakeQuest2P(DrillState& s, RandomSource& rnd, int pattern);
 
+// The sum a card asks for.
+std::int32_t Answer2P(const TQuest& q);
+
 // "8+5" and "  13  ".
 CardTexts Texts2P(const TQuest& q);
 

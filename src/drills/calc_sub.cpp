@@ -68,8 +68,10 @@ std::optional<int> MakeQuest2M(DrillState& s, RandomSource& rnd, int pattern) {
   return MakeQuestFromTable(s, rnd, kSubPatterns, pattern);
 }
 
+std::int32_t Answer2M(const TQuest& q) { return q.Num1 - q.Num2; }
+
 CardTexts Texts2M(const TQuest& q) {
-  return {std::to_string(q.Num1) + "-" + std::to_string(q.Num2), AnswerText(q.Num1 - q.Num2)};
+  return {std::to_string(q.Num1) + "-" + std::to_string(q.Num2), AnswerText(Answer2M(q))};
 }
 
 }  // namespace numbario

@@ -15,6 +15,9 @@ extern const std::array<DrawPattern, 16> kSubPatterns;
 // the clamped count; returns the cap when the pattern lowered it.
 std::optional<int> MakeQuest2M(DrillState& s, RandomSource& rnd, int pattern);
 
+// The difference a card asks for.
+std::int32_t Answer2M(const TQuest& q);
+
 // "13-5" and "  8  ".
 CardTexts Texts2M(const TQuest& q);
 

@@ -87,20 +87,28 @@ constexpr std::array<Operators, 11> kThreeOperators{{
 
 const char* Sign(int op) { return op > 0 ? "+" : "-"; }
 
+Operators OperatorsOf(int pattern) {
+  return (pattern >= 0 && pattern < static_cast<int>(kThreeOperators.size()))
+             ? kThreeOperators[static_cast<std::size_t>(pattern)]
+             : Operators{+1, +1};
+}
+
 }  // namespace
 
 std::optional<int> MakeQuest3(DrillState& s, RandomSource& rnd, int pattern) {
   return MakeQuestFromTable(s, rnd, kThreePatterns, pattern);
 }
 
+std::int32_t Answer3(const TQuest& q, int pattern) {
+  const Operators ops = OperatorsOf(pattern);
+  return q.Num1 + ops.first * q.Num2 + ops.second * q.Num3;
+}
+
 CardTexts Texts3(const TQuest& q, int pattern) {
-  const Operators ops = (pattern >= 0 && pattern < static_cast<int>(kThreeOperators.size()))
-                            ? kThreeOperators[static_cast<std::size_t>(pattern)]
-                            : Operators{+1, +1};
-  const std::int32_t answer = q.Num1 + ops.first * q.Num2 + ops.second * q.Num3;
+  const Operators ops = OperatorsOf(pattern);
   return {std::to_string(q.Num1) + Sign(ops.first) + std::to_string(q.Num2) + Sign(ops.second) +
               std::to_string(q.Num3),
-          AnswerText(answer)};
+          AnswerText(Answer3(q, pattern))};
 }
 
 }  // namespace numbario

@@ -15,6 +15,9 @@ extern const std::array<DrawPattern, 11> kThreePatterns;
 // the clamped count; returns the cap when the pattern lowered it.
 std::optional<int> MakeQuest3(DrillState& s, RandomSource& rnd, int pattern);
 
+// The result a card asks for, with the operators of the pattern index.
+std::int32_t Answer3(const TQuest& q, int pattern);
+
 // "9-5+6" and "  10  "; the operators and the answer follow from the pattern index.
 CardTexts Texts3(const TQuest& q, int pattern);
 

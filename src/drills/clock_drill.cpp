@@ -63,10 +63,11 @@ CountOutcome ClockCount(std::int32_t n, int item) {
   return out;
 }
 
+const char* MinuteSuffix(std::int32_t minutes) { return kMinuteSuffix[static_cast<std::size_t>(std::abs(minutes % 10))]; }
+
 std::string ClockAnswerText(std::int32_t hour, std::int32_t minute) {
   if (minute == 0) return " " + std::to_string(hour) + "じ ";
-  return std::to_string(hour) + "じ" + std::to_string(minute) +
-         kMinuteSuffix[static_cast<std::size_t>(std::abs(minute % 10))];
+  return std::to_string(hour) + "じ" + std::to_string(minute) + MinuteSuffix(minute);
 }
 
 }  // namespace numbario

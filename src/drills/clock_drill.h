@@ -36,6 +36,10 @@ void MakeQuestClock(DrillState& s, RandomSource& rnd, int step);
 // and half hours stop at 12 and write "12" into the field; then 1..40 with nothing written back.
 CountOutcome ClockCount(std::int32_t n, int item);
 
+// What follows a number of minutes, by its last digit: "ぷん" after 0, 1, 3, 6 and 8 (10ぷん, 8ぷん),
+// "ふん" after the others (45ふん, 4ふん).
+const char* MinuteSuffix(std::int32_t minutes);
+
 // The time in words: " 3じ " for a whole hour, "7じ45ふん" otherwise.
 std::string ClockAnswerText(std::int32_t hour, std::int32_t minute);
 

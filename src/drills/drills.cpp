@@ -38,6 +38,12 @@ std::optional<CardTexts> ListTexts(const DrillState& s, std::int32_t index) {
   if (!q) return std::nullopt;
   return Texts(*q);
 }
+template <std::int32_t (*Answer)(const TQuest&)>
+std::optional<CardAnswer> ListAnswer(const DrillState& s, std::int32_t index) {
+  const TQuest* q = ListCard(s, index);
+  if (!q) return std::nullopt;
+  return CardAnswer::Number(Answer(*q));
+}
 
 CountOutcome CalcCount(std::int32_t n, int) { return ClampCount(n); }
 std::string CalcCountLabel(int) { return "（" + std::to_string(kMaxQuestCount) + "問中）"; }
@@ -69,13 +75,29 @@ std::optional<CardTexts> NumberTexts(const DrillState& s, std::int32_t index) {
   if (!n) return std::nullopt;
   return CardTexts{"", AnswerText(*n)};
 }
+// The number of dots.
+std::optional<CardAnswer> NumberAnswer(const DrillState& s, std::int32_t index) {
+  const std::optional<std::int32_t> n = OrderCard(s, index);
+  if (!n) return std::nullopt;
+  return CardAnswer::Number(*n);
+}
 
 // いくつといくつ
 std::vector<std::string> WhatCaptions() { return CaptionsOf(kWhatPatterns, [](const WhatPattern& p) { return p.caption; }); }
-std::optional<CardTexts> WhatTexts(const DrillState& s, std::int32_t index) {
+const TQuest* WhatRow(const DrillState& s, std::int32_t index) {
   const std::optional<std::int32_t> row = OrderCard(s, index);
-  if (!row || *row < 1 || *row > kMaxQuests) return std::nullopt;
-  return TextsWhat(s.QuestList[static_cast<std::size_t>(*row)], s.QuestOp);
+  if (!row || *row < 1 || *row > kMaxQuests) return nullptr;
+  return &s.QuestList[static_cast<std::size_t>(*row)];
+}
+std::optional<CardTexts> WhatTexts(const DrillState& s, std::int32_t index) {
+  const TQuest* row = WhatRow(s, index);
+  if (!row) return std::nullopt;
+  return TextsWhat(*row, s.QuestOp);
+}
+std::optional<CardAnswer> WhatAnswer(const DrillState& s, std::int32_t index) {
+  const TQuest* row = WhatRow(s, index);
+  if (!row) return std::nullopt;
+  return CardAnswer::Number(AnswerWhat(*row, s.QuestOp));
 }
 
 std::vector<std::string> AddCaptions() { return PatternItems(kAddPatterns); }
@@ -85,6 +107,11 @@ std::optional<CardTexts> ThreeTexts(const DrillState& s, std::int32_t index) {
   const TQuest* q = ListCard(s, index);
   if (!q) return std::nullopt;
   return Texts3(*q, s.QuestOp);
+}
+std::optional<CardAnswer> ThreeAnswer(const DrillState& s, std::int32_t index) {
+  const TQuest* q = ListCard(s, index);
+  if (!q) return std::nullopt;
+  return CardAnswer::Number(Answer3(*q, s.QuestOp));
 }
 
 // 時計の読み方
@@ -104,6 +131,11 @@ std::optional<CardTexts> ClockTexts(const DrillState& s, std::int32_t index) {
   const TQuest* q = ListCard(s, index);
   if (!q) return std::nullopt;
   return CardTexts{"", ClockAnswerText(q->Num1, q->Num2)};
+}
+std::optional<CardAnswer> ClockAnswer(const DrillState& s, std::int32_t index) {
+  const TQuest* q = ListCard(s, index);
+  if (!q) return std::nullopt;
+  return CardAnswer::Time(q->Num1, q->Num2);
 }
 
 // 九九 and わり算九九
@@ -126,21 +158,23 @@ constexpr DeckFields kListedFields{.pattern = true, .order = true};
 
 const DrillRow kDrills[] = {
     {kNumbersKind, "N1101", "1から10までの数", kListedFields, nullptr, DealListed<MakeQuestNum>, NumberCaptions,
-     nullptr, NumberTexts, CardPicture::Dots, kDotsQuestion, {}, &DrillState::BColor, "□"},
+     nullptr, NumberTexts, NumberAnswer, CardPicture::Dots, kDotsQuestion, {}, &DrillState::BColor, "□"},
     {kWhatKind, "N3", "いくつといくつ", kListedFields, nullptr, DealListed<MakeQuestWhat>, WhatCaptions, nullptr,
-     WhatTexts, CardPicture::None, nullptr, kWhatWords, &DrillState::BColor, "□"},
+     WhatTexts, WhatAnswer, CardPicture::None, nullptr, kWhatWords, &DrillState::BColor, "□"},
     {kAddKind, "N21", "2つの数のたし算", kCountedFields, CalcCount, DealCalc<MakeQuest2P>, AddCaptions, CalcCountLabel,
-     ListTexts<Texts2P>, CardPicture::None, nullptr, kOperatorWords, &DrillState::BColor, "=□"},
+     ListTexts<Texts2P>, ListAnswer<Answer2P>, CardPicture::None, nullptr, kOperatorWords, &DrillState::BColor, "=□"},
     {kSubKind, "N2", "２つの数のひき算", kCountedFields, CalcCount, DealCalc<MakeQuest2M>, SubCaptions, CalcCountLabel,
-     ListTexts<Texts2M>, CardPicture::None, nullptr, kOperatorWords, &DrillState::BColor, "=□"},
+     ListTexts<Texts2M>, ListAnswer<Answer2M>, CardPicture::None, nullptr, kOperatorWords, &DrillState::BColor, "=□"},
     {kThreeKind, "N4", "３つの数の計算", kCountedFields, CalcCount, DealCalc<MakeQuest3>, ThreeCaptions, CalcCountLabel,
-     ThreeTexts, CardPicture::None, nullptr, kOperatorWords, &DrillState::BColor, "=□"},
+     ThreeTexts, ThreeAnswer, CardPicture::None, nullptr, kOperatorWords, &DrillState::BColor, "=□"},
     {kClockKind, "N5", "時計の読み方", kCountedFields, ClockCount, DealClock, ClockCaptions, ClockCountLabel, ClockTexts,
-     CardPicture::Clock, kClockQuestion, {}, &DrillState::ClkScreenColor, "□じ□ふん"},
+     ClockAnswer, CardPicture::Clock, kClockQuestion, {}, &DrillState::ClkScreenColor, "□じ□ふん"},
     {kTimesKind, "N7", "九九", {.order = true, .firstRow = 0, .rows = 11, .with = true}, nullptr, DealTimes, nullptr,
-     nullptr, ListTexts<Texts99>, CardPicture::None, nullptr, kOperatorWords, &DrillState::BColor, "=□"},
+     nullptr, ListTexts<Texts99>, ListAnswer<Answer99>, CardPicture::None, nullptr, kOperatorWords,
+     &DrillState::BColor, "=□"},
     {kDivideKind, "w1", "わり算九九", {.order = true, .firstRow = 1, .rows = 10, .with = true}, nullptr, DealDivide,
-     nullptr, nullptr, ListTexts<TextsW99>, CardPicture::None, nullptr, kOperatorWords, &DrillState::BColor, "=□"},
+     nullptr, nullptr, ListTexts<TextsW99>, ListAnswer<AnswerW99>, CardPicture::None, nullptr, kOperatorWords,
+     &DrillState::BColor, "=□"},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "drills/card_answer.h"
 #include "drills/card_speech.h"
 #include "drills/card_text.h"
 #include "drills/count_field.h"
@@ -44,6 +45,9 @@ struct DrillRow {
   std::string (*countLabel)(int pattern);         // nullptr: no count label
   // The texts of card `index` (1-based) as drawn; nothing when the slot holds no card of this drill.
   std::optional<CardTexts> (*texts)(const DrillState& s, std::int32_t index);
+  // The answer card `index` expects, the number its answer text shows (the clock: its hour and
+  // minute, 0 for a whole hour); nothing when the slot holds no card of this drill.
+  std::optional<CardAnswer> (*answer)(const DrillState& s, std::int32_t index);
   CardPicture picture;
   // What a screen reader says of a picture question, the same on every card; nullptr for text.
   const char* pictureSpeech;

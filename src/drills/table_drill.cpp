@@ -35,12 +35,15 @@ void MakeQuestW99(DrillState& s, const std::array<bool, 10>& rows, bool with0, b
   EnumerateRows(s, rows, 1, with0, with10, [](int r, int k) { return TQuest{r * k, r, k}; });
 }
 
+std::int32_t Answer99(const TQuest& q) { return q.Num3; }
+std::int32_t AnswerW99(const TQuest& q) { return q.Num3; }
+
 CardTexts Texts99(const TQuest& q) {
-  return {std::to_string(q.Num1) + "\u00D7" + std::to_string(q.Num2), AnswerText(q.Num3)};
+  return {std::to_string(q.Num1) + "\u00D7" + std::to_string(q.Num2), AnswerText(Answer99(q))};
 }
 
 CardTexts TextsW99(const TQuest& q) {
-  return {std::to_string(q.Num1) + "\u00F7" + std::to_string(q.Num2), AnswerText(q.Num3)};
+  return {std::to_string(q.Num1) + "\u00F7" + std::to_string(q.Num2), AnswerText(AnswerW99(q))};
 }
 
 }  // namespace numbario

@@ -23,12 +23,17 @@ void MakeQuestWhat(DrillState& s, RandomSource& rnd, int pattern, bool shuffled)
   s.QuestNum = p.count;
 }
 
+std::int32_t AnswerWhat(const TQuest& row, int pattern) {
+  return pattern >= kFirstDecomposition ? row.Num2 : row.Num3;
+}
+
 CardTexts TextsWhat(const TQuest& row, int pattern) {
+  const std::string answer = AnswerText(AnswerWhat(row, pattern));
   if (pattern >= kFirstDecomposition) {
     // "□" (U+25A1) stands for the missing second part.
-    return {std::to_string(row.Num3) + "は" + std::to_string(row.Num1) + "と□", AnswerText(row.Num2)};
+    return {std::to_string(row.Num3) + "は" + std::to_string(row.Num1) + "と□", answer};
   }
-  return {std::to_string(row.Num1) + "と" + std::to_string(row.Num2) + "で", AnswerText(row.Num3)};
+  return {std::to_string(row.Num1) + "と" + std::to_string(row.Num2) + "で", answer};
 }
 
 }  // namespace numbario

@@ -46,6 +46,9 @@ void MakeWhatTable(DrillState& s);
 // A pattern outside the list changes nothing.
 void MakeQuestWhat(DrillState& s, RandomSource& rnd, int pattern, bool shuffled);
 
+// The number a row asks for: the whole for composition (patterns 0..5), the second part for decomposition.
+std::int32_t AnswerWhat(const TQuest& row, int pattern);
+
 // "2と3で" / "  5  " for composition (patterns 0..5), "5は2と□" / "  3  " for decomposition.
 CardTexts TextsWhat(const TQuest& row, int pattern);
 
