@@ -1,5 +1,6 @@
 // A deck again on the desktop: the code dialog, 「同じ問題をもう一度」 and the printed worksheet.
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
@@ -13,6 +14,7 @@
 #include "app/Fmain.h"
 #include "app/print_sheet.h"
 #include "dialogs/deck_code_dialog.h"
+#include "dialogs/table_dialog.h"
 #include "draw/worksheet.h"
 #include "drills/drills.h"
 #include "support/scripted_random.h"
@@ -99,6 +101,16 @@ class DeckCodeTest : public QObject {
     auto* replay = form->findChild<QAction*>(QStringLiteral("ReplayMenu"));
     auto* print = form->findChild<QAction*>(QStringLiteral("PrintMenu"));
     QVERIFY(replay && print);
+    QVERIFY(!replay->isEnabled() && !print->isEnabled());
+    addition().BitBtn1->click();
+    QVERIFY(replay->isEnabled() && print->isEnabled());
+    // A 九九 deck with no row ticked has no card: nothing to print or start again.
+    auto& times = testing::DialogOf<TableDialog>(*form, kTimesKind);
+    for (int r = 0; r <= 10; ++r) {
+      if (QCheckBox* row = times.rowBox(r)) row->setChecked(false);
+    }
+    times.BitBtn1->click();
+    QCOMPARE(state.QuestNum, 0);
     QVERIFY(!replay->isEnabled() && !print->isEnabled());
     addition().BitBtn1->click();
     QVERIFY(replay->isEnabled() && print->isEnabled());
