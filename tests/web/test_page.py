@@ -701,11 +701,33 @@ databases.then((dbs) => done([document.cookie, localStorage.length, sessionStora
                 self.assertFalse(any(other in "".join(pages) for other, _ in GOLDEN_DECKS if other != code))
                 self.assertFalse(s.js("return document.getElementById('printSheets').checkVisibility()"))
                 s.wait_state(QuestIndex=1, AnswerShown=1)
-        # A 九九 deck with no row ticked: no card, so nothing to print or start again.
+        # A 九九 deck with no row ticked has no card to print.
         self.assertTrue(s.js("return numbarioTesting.app.ok(7, {rows: []}).ok"))
         s.wait_state(CardKind=7, QuestNum=0)
-        self.assertEqual(self.deck_entries_disabled(), [True, True])
         self.assertEqual([p.strip() for p in self.printed_pages()], [nothing])
+
+    def test_a_deck_of_no_cards_has_nothing_to_print_or_start_again(self):
+        """A 九九 deck dealt by its dialog with no row ticked: 同じ問題をもう一度 and 印刷... disabled, as
+        with no deck; the next deck of cards enables them again."""
+        s = self.s
+        setup = "#frmP2Option "
+        s.open_from_menu("frmP2Option")
+        s.click(setup + '[data-name="BitBtn1"]')
+        s.wait_state(CardKind=3, QuestIndex=1)
+        self.assertEqual(self.deck_entries_disabled(), [False, False])
+        s.open_from_menu("frm99Option")
+        s.js("for (const b of document.querySelectorAll('#frm99Option input[data-row]')) b.checked = false;")
+        s.click('#frm99Option [data-name="BitBtn1"]')
+        s.wait_state(CardKind=7, QuestNum=0)
+        self.assertEqual(self.deck_entries_disabled(), [True, True])
+        s.click("#FileMenu")
+        s.click('#menubar [data-action="Replay"]')
+        self.assertEqual(s.js("return document.querySelector('#FileMenu').getAttribute('aria-expanded')"), "true")
+        s.keys("Escape", "Escape")
+        s.open_from_menu("frmP2Option")
+        s.click(setup + '[data-name="BitBtn1"]')
+        s.wait_state(CardKind=3, QuestIndex=1)
+        self.assertEqual(self.deck_entries_disabled(), [False, False])
 
     def test_every_golden_code_deals_its_deck(self):
         s = self.s
