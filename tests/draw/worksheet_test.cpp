@@ -53,7 +53,7 @@ TEST(Worksheet, EveryBoxHoldsTheWidestAnswerOfTheSettings) {
   tenRow[10] = true;
   const Case cases[] = {
       {"sums up to 10: two digits", kAddKind, {.count = "20", .pattern = 2}, "10"},
-      {"10×10: three digits", kTimesKind, {.pattern = -1, .rows = tenRow, .with10 = true}, "100"},
+      {"10×10: three digits", kTimesKind, {.count = "", .pattern = -1, .rows = tenRow, .with10 = true}, "100"},
       {"the clock: two digits in each box", kClockKind, {.count = "6", .pattern = 4}, "12"},
   };
   std::vector<std::int32_t> widths;
@@ -94,7 +94,9 @@ TEST(Worksheet, EachPartNumbersItsOwnPagesAndOnlyTheWorksheetAsksTheName) {
     const std::vector<Op> ops = Page(s, page);
     EXPECT_TRUE(Writes(ops, labels[page])) << page;
     for (const char* other : labels) {
-      if (other != labels[page]) EXPECT_FALSE(Writes(ops, other)) << page << " " << other;
+      if (other != labels[page]) {
+        EXPECT_FALSE(Writes(ops, other)) << page << " " << other;
+      }
     }
     EXPECT_EQ(Writes(ops, "なまえ"), page < 2) << page;
     // The label ends at the right margin, whatever its length.

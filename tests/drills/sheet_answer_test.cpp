@@ -26,13 +26,14 @@ std::vector<std::pair<std::string, const DrawPattern*>> AllDrawPatterns() {
 // The enumeration finds as many different cards as each pattern says it can supply: a draw it
 // missed or a bound it read wrong shows as a smaller number.
 TEST(ForEachCard, FindsEveryCardAPatternCanSupply) {
-  for (const auto& [drill, pattern] : AllDrawPatterns()) {
+  for (const auto& drawn : AllDrawPatterns()) {
+    const DrawPattern& pattern = *drawn.second;
     std::set<std::int32_t> keys;
-    ForEachCard(*pattern, [&](const TQuest& q) {
-      EXPECT_TRUE(pattern->accept(q)) << pattern->caption;
-      keys.insert(pattern->key(q));
+    ForEachCard(pattern, [&](const TQuest& q) {
+      EXPECT_TRUE(pattern.accept(q)) << pattern.caption;
+      keys.insert(pattern.key(q));
     });
-    EXPECT_EQ(static_cast<int>(keys.size()), pattern->supply) << drill << " " << pattern->caption;
+    EXPECT_EQ(static_cast<int>(keys.size()), pattern.supply) << drawn.first << " " << pattern.caption;
   }
 }
 
@@ -64,16 +65,16 @@ TEST(WidestAnswerDigits, FollowsTheSettingsNotTheCardsDealt) {
       {"a difference of 0 is one digit", kSubKind, {.count = "5", .pattern = 3}, 1},
       {"8+2+10 reaches 20", kThreeKind, {.count = "3", .pattern = 3}, 2},
       {"every clock has 12じ", kClockKind, {.count = "1", .pattern = 0}, 2},
-      {"九九 of 1 to 9 up to 81", kTimesKind, {.pattern = -1, .rows = Rows({1, 2, 9})}, 2},
-      {"the row of 1 alone", kTimesKind, {.pattern = -1, .rows = Rows({1})}, 1},
-      {"10×10", kTimesKind, {.pattern = -1, .rows = Rows({10}), .with10 = true}, 3},
-      {"no row ticked: no card", kTimesKind, {.pattern = -1}, 0},
-      {"わり算 answers of one digit", kDivideKind, {.pattern = -1, .rows = Rows({3, 4})}, 1},
-      {"わり算 with 10", kDivideKind, {.pattern = -1, .rows = Rows({3}), .with10 = true}, 2},
-      {"the numbers 1 to 5", kNumbersKind, {.pattern = 0}, 1},
-      {"the numbers up to 10", kNumbersKind, {.pattern = 2}, 2},
-      {"10 composed", kWhatKind, {.pattern = 5}, 2},
-      {"10 decomposed", kWhatKind, {.pattern = 11}, 1},
+      {"九九 of 1 to 9 up to 81", kTimesKind, {.count = "", .pattern = -1, .rows = Rows({1, 2, 9})}, 2},
+      {"the row of 1 alone", kTimesKind, {.count = "", .pattern = -1, .rows = Rows({1})}, 1},
+      {"10×10", kTimesKind, {.count = "", .pattern = -1, .rows = Rows({10}), .with10 = true}, 3},
+      {"no row ticked: no card", kTimesKind, {.count = "", .pattern = -1}, 0},
+      {"わり算 answers of one digit", kDivideKind, {.count = "", .pattern = -1, .rows = Rows({3, 4})}, 1},
+      {"わり算 with 10", kDivideKind, {.count = "", .pattern = -1, .rows = Rows({3}), .with10 = true}, 2},
+      {"the numbers 1 to 5", kNumbersKind, {.count = "", .pattern = 0}, 1},
+      {"the numbers up to 10", kNumbersKind, {.count = "", .pattern = 2}, 2},
+      {"10 composed", kWhatKind, {.count = "", .pattern = 5}, 2},
+      {"10 decomposed", kWhatKind, {.count = "", .pattern = 11}, 1},
   };
   for (const Case& c : cases) EXPECT_EQ(WidestAnswerDigits(Dealt(c.kind, c.choices)), c.digits) << c.catches;
 }
