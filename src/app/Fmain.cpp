@@ -168,9 +168,11 @@ void TForm1::buildMenu() {
   PrintMenu = menuBar()->findChild<QAction*>(QStringLiteral("PrintMenu"));
 }
 
+bool TForm1::DeckHasCards() const { return deck_.has_value() && state_.QuestNum > 0; }
+
 void TForm1::DeckDealt(const std::optional<DeckSpec>& deck) {
   deck_ = deck;
-  for (QAction* action : deckActions_) action->setEnabled(deck_.has_value());
+  for (QAction* action : deckActions_) action->setEnabled(DeckHasCards());
 }
 
 SetupDialog* TForm1::setupDialogOf(std::int32_t kind) const {
@@ -186,7 +188,7 @@ void TForm1::StartDeck(const DeckSpec& deck) {
 }
 
 void TForm1::ReplayDeck() {
-  if (!deck_) return;
+  if (!DeckHasCards()) return;
   DealDeck(state_, *deck_);
   PaintBox1Paint();
 }
@@ -194,7 +196,7 @@ void TForm1::ReplayDeck() {
 std::string TForm1::DeckCodeText() const { return deck_ ? DeckCode(*deck_) : std::string(); }
 
 void TForm1::PrintDeck() {
-  if (!deck_) return;
+  if (!DeckHasCards()) return;
   QPrinter printer(QPrinter::HighResolution);
   QPrintPreviewDialog preview(&printer, this);
   const SheetHeader header{DeckCodeText(), SheetDate(QDate::currentDate())};

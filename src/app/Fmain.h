@@ -102,6 +102,8 @@ class TForm1 : public QMainWindow, public CardWindow {
 
  private:
   void buildMenu();
+  // Whether a deck of at least one card runs: what 同じ問題をもう一度 and 印刷... need.
+  bool DeckHasCards() const;
   void ExitMenuClick();
   void focusWindowChanged(QWindow* now);
   bool isOwnWindow(const QWindow* window) const;
@@ -112,7 +114,7 @@ class TForm1 : public QMainWindow, public CardWindow {
   bool centred_ = false;
   bool lastFocusOwn_ = false;  // whether the window that last had the keyboard was this program's
   std::optional<DeckSpec> deck_;  // what names the running deck
-  std::vector<QAction*> deckActions_;  // enabled only while a deck runs
+  std::vector<QAction*> deckActions_;  // enabled only while a deck of cards runs
 };
 
 }  // namespace numbario

@@ -23,6 +23,11 @@ constexpr std::int32_t kColumnWidth = (kRight - kLeft) / 2;
 constexpr std::int32_t kNumberHeight = 55;  // "(12)"
 constexpr std::int32_t kTextHeight = 110;   // a question: 11 mm, for a first-grader
 constexpr std::int32_t kNumberWidth = 150;
+// An answer box: 7 mm for each digit a child writes, with room at the sides.
+constexpr std::int32_t kBoxDigitWidth = 70;
+constexpr std::int32_t kBoxPadding = 30;
+constexpr std::int32_t kBoxGap = 15;   // between a box and the text beside it
+constexpr std::int32_t kBoxInset = 6;  // the box inside the text's cell, top and bottom
 // A picture keeps the card's proportions, so it comes out as the card draws it.
 constexpr std::int32_t kPictureWidth = 840;
 constexpr std::int32_t kPictureHeight = kPictureWidth * kCardDesignHeight / kCardDesignWidth;
@@ -48,36 +53,72 @@ void Line(Canvas& c, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int
   c.LineTo(x2, y2);
 }
 
+// A line with a box for each "□", all boxes `boxWidth` wide.
+void TextWithBoxes(Canvas& c, std::int32_t x, std::int32_t y, std::int32_t height, std::string_view text,
+                   std::int32_t boxWidth) {
+  constexpr std::string_view kBox = "□";
+  for (;;) {
+    const std::size_t box = text.find(kBox);
+    const std::string_view part = text.substr(0, box);
+    if (!part.empty()) {
+      Text(c, x, y, height, true, part);
+      x += c.TextWidth(part);
+    }
+    if (box == std::string_view::npos) return;
+    c.SetPenColor(kInk);
+    c.SetPenWidth(4);
+    c.SetBrushStyle(BrushStyle::Clear);
+    c.Rectangle(x + kBoxGap, y + kBoxInset, x + kBoxGap + boxWidth, y + height - kBoxInset);
+    x += boxWidth + 2 * kBoxGap;
+    text.remove_prefix(box + kBox.size());
+  }
+}
+
+// "もんだい 1/2" on the worksheet's pages, "こたえ 1/2" on the key's, each part counted on its own.
+std::string PageLabel(bool key, int page, int pages) {
+  const int half = pages / 2;
+  return std::string(key ? "こたえ " : "もんだい ") + std::to_string(page % half + 1) + "/" + std::to_string(half);
+}
+
 void DrawHeader(Canvas& c, const DrillRow& drill, const SheetHeader& header, bool key, int page, int pages) {
   std::string title(drill.title);
   if (key) title += "　こたえ";
   Text(c, kLeft, kTop, 80, true, title);
-  Text(c, kRight - 250, kTop + 15, 50, false, std::to_string(page + 1) + "/" + std::to_string(pages));
-  Text(c, kLeft, kTop + 140, 60, false, "なまえ");
-  Line(c, kLeft + 200, kTop + 205, kRightColumn - 80, kTop + 205);
+  const std::string label = PageLabel(key, page, pages);
+  c.SetFontHeight(50);
+  c.SetFontBold(false);
+  Text(c, kRight - c.TextWidth(label), kTop + 15, 50, false, label);
+  if (!key) {
+    Text(c, kLeft, kTop + 140, 60, false, "なまえ");
+    Line(c, kLeft + 200, kTop + 205, kRightColumn - 80, kTop + 205);
+  }
   Text(c, kRightColumn, kTop + 120, 45, false, header.date);
   Text(c, kRightColumn, kTop + 185, 40, false, "問題コード " + header.code);
   Line(c, kLeft, kRuleY, kRight, kRuleY);
 }
 
 void DrawCard(Canvas& c, const DrillState& s, const DrillRow& drill, std::int32_t index, bool key, std::int32_t x,
-              std::int32_t y) {
+              std::int32_t y, std::int32_t boxWidth) {
   const SheetLine line = SheetLineOf(s, drill, index);
   const std::string number = "(" + std::to_string(index) + ")";
   const std::string& words = key ? line.key : line.ask;
   if (drill.picture == CardPicture::None) {
     Text(c, x, y + (kTextHeight - kNumberHeight), kNumberHeight, false, number);
-    Text(c, x + kNumberWidth, y, kTextHeight, true, words);
+    TextWithBoxes(c, x + kNumberWidth, y, kTextHeight, words, boxWidth);
     return;
   }
   Text(c, x, y, kNumberHeight, false, number);
   ShiftedCanvas picture(c, {x + kNumberWidth / 2, y + kNumberHeight});
   picture.SetPenWidth(1);
   DrawCardPicture(picture, s, drill, index, kPictureWidth, kPictureHeight, kPrintColors);
-  Text(c, x + kNumberWidth, y + kNumberHeight + kPictureHeight + 10, 100, true, words);
+  TextWithBoxes(c, x + kNumberWidth, y + kNumberHeight + kPictureHeight + 10, 100, words, boxWidth);
 }
 
 }  // namespace
+
+std::int32_t AnswerBoxWidth(const DrillState& s) {
+  return kBoxPadding + std::max(1, WidestAnswerDigits(s)) * kBoxDigitWidth;
+}
 
 int CardsPerSheetPage(std::int32_t kind) {
   const DrillRow* drill = DrillOf(kind);
@@ -101,12 +142,15 @@ void DrawWorksheetPage(Canvas& c, const DrillState& s, const SheetHeader& header
   const int first = (page % (pages / 2)) * per + 1;
   DrawHeader(c, *drill, header, key, page, pages);
   const std::int32_t rowHeight = (kCardsBottom - kCardsTop) / rows;
+  const std::int32_t boxWidth = AnswerBoxWidth(s);
   // Down the left column first, then the right, as a child reads on.
   for (int i = 0; i < per && first + i <= s.QuestNum; ++i) {
     const std::int32_t x = kLeft + (i / rows) * kColumnWidth;
     const std::int32_t y = kCardsTop + (i % rows) * rowHeight;
-    DrawCard(c, s, *drill, first + i, key, x, y);
+    DrawCard(c, s, *drill, first + i, key, x, y, boxWidth);
   }
 }
+
+void DrawNothingToPrintPage(Canvas& c) { Text(c, kLeft, kTop, 60, false, kNothingToPrint); }
 
 }  // namespace numbario

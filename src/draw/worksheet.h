@@ -27,7 +27,14 @@ int WorksheetPageCount(const DrillState& s);
 // Cards a page holds: 6 with pictures, 20 of text.
 int CardsPerSheetPage(std::int32_t kind);
 
+// Width of every answer box of the running deck's sheets: room for the widest answer its settings
+// can have, at least one digit, so that no box tells its answer's length.
+std::int32_t AnswerBoxWidth(const DrillState& s);
+
 // Draws page `page` (0-based) of the running deck's worksheet in black on white.
 void DrawWorksheetPage(Canvas& c, const DrillState& s, const SheetHeader& header, int page);
+
+// The one page printed while no deck with cards runs: a line saying to start a drill first.
+void DrawNothingToPrintPage(Canvas& c);
 
 }  // namespace numbario

@@ -1,6 +1,8 @@
 // The table of the eight drills.
 #include "drills/drills.h"
 
+#include <algorithm>
+
 #include "drills/calc_add.h"
 #include "drills/calc_sub.h"
 #include "drills/calc_three.h"
@@ -52,6 +54,13 @@ template <std::optional<int> (*Make)(DrillState&, RandomSource&, int)>
 std::optional<int> DealCalc(DrillState& s, RandomSource& rnd, const DialogChoices& c) {
   s.QuestOp = c.pattern;
   return Make(s, rnd, s.QuestOp);
+}
+
+// The pattern at QuestOp of a drill whose patterns are the rows of `table`.
+template <const auto& Table>
+std::vector<const DrawPattern*> DrawnByQuestOp(const DrillState& s) {
+  if (s.QuestOp < 0 || s.QuestOp >= static_cast<std::int32_t>(Table.size())) return {};
+  return {&Table[static_cast<std::size_t>(s.QuestOp)]};
 }
 
 template <std::size_t N>
@@ -127,6 +136,13 @@ std::string ClockCountLabel(int pattern) {
   if (pattern < 0 || pattern >= static_cast<int>(patterns.size())) return {};
   return patterns[static_cast<std::size_t>(pattern)].countLabel;
 }
+// The deck does not keep its clock pattern; every pattern draws the hours 1 to 12 with minutes of at
+// most two digits, so all of them together have the same widest answer as each.
+std::vector<const DrawPattern*> ClockDrawnBy(const DrillState&) {
+  std::vector<const DrawPattern*> out;
+  for (const ClockPattern& p : ClockPatterns()) out.push_back(&p.pattern);
+  return out;
+}
 std::optional<CardTexts> ClockTexts(const DrillState& s, std::int32_t index) {
   const TQuest* q = ListCard(s, index);
   if (!q) return std::nullopt;
@@ -158,23 +174,26 @@ constexpr DeckFields kListedFields{.pattern = true, .order = true};
 
 const DrillRow kDrills[] = {
     {kNumbersKind, "N1101", "1から10までの数", kListedFields, nullptr, DealListed<MakeQuestNum>, NumberCaptions,
-     nullptr, NumberTexts, NumberAnswer, CardPicture::Dots, kDotsQuestion, {}, &DrillState::BColor, "□"},
+     nullptr, NumberTexts, NumberAnswer, CardPicture::Dots, kDotsQuestion, {}, &DrillState::BColor, "", nullptr},
     {kWhatKind, "N3", "いくつといくつ", kListedFields, nullptr, DealListed<MakeQuestWhat>, WhatCaptions, nullptr,
-     WhatTexts, WhatAnswer, CardPicture::None, nullptr, kWhatWords, &DrillState::BColor, "□"},
+     WhatTexts, WhatAnswer, CardPicture::None, nullptr, kWhatWords, &DrillState::BColor, "□", nullptr},
     {kAddKind, "N21", "2つの数のたし算", kCountedFields, CalcCount, DealCalc<MakeQuest2P>, AddCaptions, CalcCountLabel,
-     ListTexts<Texts2P>, ListAnswer<Answer2P>, CardPicture::None, nullptr, kOperatorWords, &DrillState::BColor, "=□"},
+     ListTexts<Texts2P>, ListAnswer<Answer2P>, CardPicture::None, nullptr, kOperatorWords, &DrillState::BColor, "=□",
+     DrawnByQuestOp<kAddPatterns>},
     {kSubKind, "N2", "２つの数のひき算", kCountedFields, CalcCount, DealCalc<MakeQuest2M>, SubCaptions, CalcCountLabel,
-     ListTexts<Texts2M>, ListAnswer<Answer2M>, CardPicture::None, nullptr, kOperatorWords, &DrillState::BColor, "=□"},
+     ListTexts<Texts2M>, ListAnswer<Answer2M>, CardPicture::None, nullptr, kOperatorWords, &DrillState::BColor, "=□",
+     DrawnByQuestOp<kSubPatterns>},
     {kThreeKind, "N4", "３つの数の計算", kCountedFields, CalcCount, DealCalc<MakeQuest3>, ThreeCaptions, CalcCountLabel,
-     ThreeTexts, ThreeAnswer, CardPicture::None, nullptr, kOperatorWords, &DrillState::BColor, "=□"},
+     ThreeTexts, ThreeAnswer, CardPicture::None, nullptr, kOperatorWords, &DrillState::BColor, "=□",
+     DrawnByQuestOp<kThreePatterns>},
     {kClockKind, "N5", "時計の読み方", kCountedFields, ClockCount, DealClock, ClockCaptions, ClockCountLabel, ClockTexts,
-     ClockAnswer, CardPicture::Clock, kClockQuestion, {}, &DrillState::ClkScreenColor, "□じ□ふん"},
+     ClockAnswer, CardPicture::Clock, kClockQuestion, {}, &DrillState::ClkScreenColor, "", ClockDrawnBy},
     {kTimesKind, "N7", "九九", {.order = true, .firstRow = 0, .rows = 11, .with = true}, nullptr, DealTimes, nullptr,
      nullptr, ListTexts<Texts99>, ListAnswer<Answer99>, CardPicture::None, nullptr, kOperatorWords,
-     &DrillState::BColor, "=□"},
+     &DrillState::BColor, "=□", nullptr},
     {kDivideKind, "w1", "わり算九九", {.order = true, .firstRow = 1, .rows = 10, .with = true}, nullptr, DealDivide,
      nullptr, nullptr, ListTexts<TextsW99>, ListAnswer<AnswerW99>, CardPicture::None, nullptr, kOperatorWords,
-     &DrillState::BColor, "=□"},
+     &DrillState::BColor, "=□", nullptr},
 };
 
 }  // namespace
@@ -188,12 +207,62 @@ const DrillRow* DrillOf(std::int32_t kind) {
   return nullptr;
 }
 
+namespace {
+
+constexpr std::string_view kBox = "□";
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "7じ45ふん" as "□じ□ふん": a box for each number.
+std::string BoxedNumbers(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!IsDigit(text[i])) out += text[i];
+    else if (i == 0 || !IsDigit(text[i - 1])) out += kBox;
+  }
+  return out;
+}
+
+int LongestDigitRun(std::string_view text) {
+  int longest = 0;
+  int run = 0;
+  for (char c : text) {
+    run = IsDigit(c) ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+}  // namespace
+
+int WidestAnswerDigits(const DrillState& s) {
+  const DrillRow* drill = DrillOf(s.CardKind);
+  if (!drill) return 0;
+  int widest = 0;
+  const auto widen = [&](const DrillState& cards, std::int32_t index) {
+    const std::optional<CardTexts> texts = drill->texts(cards, index);
+    if (texts) widest = std::max(widest, LongestDigitRun(texts->answer));
+  };
+  if (!drill->drawnBy) {
+    for (std::int32_t i = 1; i <= s.QuestNum; ++i) widen(s, i);
+    return widest;
+  }
+  // Each card the patterns can draw, written by the drill's own texts in the slot of card 1.
+  DrillState scratch = s;
+  for (const DrawPattern* pattern : drill->drawnBy(s)) {
+    ForEachCard(*pattern, [&](const TQuest& q) {
+      scratch.QuestList[1] = q;
+      widen(scratch, 1);
+    });
+  }
+  return widest;
+}
+
 SheetLine SheetLineOf(const DrillState& s, const DrillRow& drill, std::int32_t index) {
   const std::optional<CardTexts> texts = drill.texts(s, index);
   if (!texts) return {};
   const std::string answer = WithoutBlanks(texts->answer);
-  if (drill.picture != CardPicture::None) return {std::string(drill.blank), answer};
-  constexpr std::string_view kBox = "□";
+  if (drill.picture != CardPicture::None) return {BoxedNumbers(answer), answer};
   SheetLine line{texts->question, texts->question};
   if (texts->question.find(kBox) == std::string::npos) {
     line.ask += drill.blank;

@@ -14,6 +14,7 @@
 #include "drills/count_field.h"
 #include "drills/dialog_choices.h"
 #include "drills/drill_state.h"
+#include "drills/pattern.h"
 #include "drills/random_source.h"
 
 namespace numbario {
@@ -54,17 +55,30 @@ struct DrillRow {
   // How the signs of a text question are said.
   std::span<const SaidAs> spokenWords;
   TColor DrillState::*background;
-  // What follows a question without a box on a worksheet: the box the child fills in.
+  // What follows a question without a box on a worksheet: the box the child fills in. A picture's
+  // blank is its answer with a box for each number instead ("□じ□ぷん").
   std::string_view blank;
+  // The patterns whose draws can give the running deck's cards; nullptr for a drill that deals
+  // every card its settings give.
+  std::vector<const DrawPattern*> (*drawnBy)(const DrillState& s);
 };
 
 // One card as a printed sheet asks it ("8+5=□", "8は3と□", "□じ□ふん" under a clock) and as its
 // answer key shows it ("8+5=13", "8は3と5", "7じ45ふん"). Both empty when the slot holds no card.
+// Every "□" is a box the child writes a number in.
 struct SheetLine {
   std::string ask;
   std::string key;
 };
 SheetLine SheetLineOf(const DrillState& s, const DrillRow& drill, std::int32_t index);
+
+// Digits of the widest number an answer of the running deck's settings can have (2 for sums up to
+// 10, 3 for 10×10): every card its pattern can draw, or every card dealt where the deck holds all
+// that its settings give. 0 for no drill or no card.
+int WidestAnswerDigits(const DrillState& s);
+
+// The one page printed while no deck with cards runs.
+inline constexpr std::string_view kNothingToPrint = "問題を始めてから印刷してください。";
 
 // The rows in the order of the setting menu.
 std::span<const DrillRow> Drills();

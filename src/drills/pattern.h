@@ -1,6 +1,7 @@
 // One row of a random drill's pattern table, and the generator that all such drills share.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -20,6 +21,10 @@ struct DrawPattern {
 };
 
 inline bool AlwaysAccept(const TQuest&) { return true; }
+
+// Calls `each` with every card the pattern's draw can give that its limits accept: every sequence
+// of Random results is tried once, so a card drawn in two ways comes twice.
+void ForEachCard(const DrawPattern& p, const std::function<void(const TQuest&)>& each);
 
 // Lowers QuestNum to the pattern's cap and fills the deck. Returns the cap when it lowered
 // QuestNum (the dialog writes it into its count field), nothing otherwise.

@@ -295,8 +295,8 @@ class WebApp {
 
   void cancel() { redraw(); }
 
-  // Whether a deck runs that a code names: the entries that need one are enabled only then.
-  bool hasDeck() const { return deck_.has_value(); }
+  // Whether a deck of at least one card runs: the entries that need one are enabled only then.
+  bool hasDeck() const { return deck_.has_value() && state_.QuestNum > 0; }
 
   // The running deck's code; "" with no deck.
   std::string deckCode() const { return deck_ ? DeckCode(*deck_) : std::string(); }
@@ -323,16 +323,22 @@ class WebApp {
 
   // The running deck again from its first card.
   void replay() {
-    if (!deck_) return;
+    if (!hasDeck()) return;
     DealDeck(state_, *deck_);
     redraw();
   }
 
   // The running deck's worksheet and answer key, a page an SVG text in tenths of a millimetre;
-  // `date` as the header writes it ("2026年12月17日").
+  // `date` as the header writes it ("2026年12月17日"). Without a deck of cards, the one page that
+  // says to start a drill first.
   val worksheet(const std::string& date) const {
     val pages = val::array();
-    if (!deck_) return pages;
+    if (!hasDeck()) {
+      SvgCanvas canvas(kSheetWidth, kSheetHeight, WebCanvas::PageFont());
+      DrawNothingToPrintPage(canvas);
+      pages.call<void>("push", canvas.Svg());
+      return pages;
+    }
     const SheetHeader header{DeckCode(*deck_), date};
     const int count = WorksheetPageCount(state_);
     for (int page = 0; page < count; ++page) {

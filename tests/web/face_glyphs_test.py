@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The page's embedded face holds every character the page can write: each caption, item, count label
-and menu entry of the windows (read from the page's module), the error messages, every card text, and
-the printed worksheet of each golden deck.
+and menu entry of the windows (read from the page's module), the error messages, every card text, the
+page printed with no deck and the printed worksheet of each golden deck.
 
 usage: face_glyphs_test.py FIT_HEIGHTS PAGE.html
 
@@ -30,11 +30,15 @@ for (const typed of ['', '!', '1234', arguments[0][0].slice(0, -1) + '0', argume
   texts.push(app.startCode(typed).message);
 }
 const parser = new DOMParser();
-for (const code of arguments[0]) {
-  app.startCode(code);
+const sheetTexts = () => {
   for (const svg of app.worksheet('2026年12月17日')) {
     for (const t of parser.parseFromString(svg, 'image/svg+xml').querySelectorAll('text')) texts.push(t.textContent);
   }
+};
+sheetTexts();  // the page printed with no deck
+for (const code of arguments[0]) {
+  app.startCode(code);
+  sheetTexts();
 }
 for (const form of numbarioTesting.description.forms) {
   texts.push(form.caption);

@@ -672,6 +672,63 @@ databases.then((dbs) => done([document.cookie, localStorage.length, sessionStora
         s.wait(lambda: s.js("return document.querySelector('#FileMenu').getAttribute('aria-expanded')") == "false")
         return disabled
 
+    def printed_pages(self):
+        """The page as Chromium prints it to PDF, a text a page; printing fires beforeprint, as Ctrl+P does."""
+        with tempfile.TemporaryDirectory() as folder:
+            pdf = pathlib.Path(folder) / "sheet.pdf"
+            pdf.write_bytes(base64.b64decode(self.s.browser.cdp("Page.printToPDF", {"preferCSSPageSize": True})["data"]))
+            return subprocess.run(["pdftotext", "-raw", str(pdf), "-"], capture_output=True, text=True,
+                                  check=True).stdout.split("\f")[:-1]
+
+    def test_the_browsers_own_print_prints_the_running_deck(self):
+        """Printed without 印刷...: with no deck (or a deck of no cards) one page that says to start a
+        drill first, then the deck running now, each time another deck is dealt; the screen stays."""
+        s = self.s
+        if s.engine != "chromium":
+            self.skipTest("only Chromium prints to PDF under test")
+        nothing = "問題を始めてから印刷してください。"
+        self.assertEqual([p.strip() for p in self.printed_pages()], [nothing])
+        for code, keys in GOLDEN_DECKS[2:4]:
+            with self.subTest(code=code):
+                s.js("return numbarioTesting.app.startCode(arguments[0])", code)
+                s.keys("Enter")
+                s.wait_state(QuestIndex=1, AnswerShown=1)
+                pages = self.printed_pages()
+                self.assertEqual(len(pages), s.js("return numbarioTesting.sheetPages()"))
+                self.assertTrue(all(code in page for page in pages), code)
+                key = "".join("".join(page.split()) for page in pages[len(pages) // 2:])
+                self.assertTrue(all(k in key for k in keys), keys)
+                self.assertFalse(any(other in "".join(pages) for other, _ in GOLDEN_DECKS if other != code))
+                self.assertFalse(s.js("return document.getElementById('printSheets').checkVisibility()"))
+                s.wait_state(QuestIndex=1, AnswerShown=1)
+        # A 九九 deck with no row ticked has no card to print.
+        self.assertTrue(s.js("return numbarioTesting.app.ok(7, {rows: []}).ok"))
+        s.wait_state(CardKind=7, QuestNum=0)
+        self.assertEqual([p.strip() for p in self.printed_pages()], [nothing])
+
+    def test_a_deck_of_no_cards_has_nothing_to_print_or_start_again(self):
+        """A 九九 deck dealt by its dialog with no row ticked: 同じ問題をもう一度 and 印刷... disabled, as
+        with no deck; the next deck of cards enables them again."""
+        s = self.s
+        setup = "#frmP2Option "
+        s.open_from_menu("frmP2Option")
+        s.click(setup + '[data-name="BitBtn1"]')
+        s.wait_state(CardKind=3, QuestIndex=1)
+        self.assertEqual(self.deck_entries_disabled(), [False, False])
+        s.open_from_menu("frm99Option")
+        s.js("for (const b of document.querySelectorAll('#frm99Option input[data-row]')) b.checked = false;")
+        s.click('#frm99Option [data-name="BitBtn1"]')
+        s.wait_state(CardKind=7, QuestNum=0)
+        self.assertEqual(self.deck_entries_disabled(), [True, True])
+        s.click("#FileMenu")
+        s.click('#menubar [data-action="Replay"]')
+        self.assertEqual(s.js("return document.querySelector('#FileMenu').getAttribute('aria-expanded')"), "true")
+        s.keys("Escape", "Escape")
+        s.open_from_menu("frmP2Option")
+        s.click(setup + '[data-name="BitBtn1"]')
+        s.wait_state(CardKind=3, QuestIndex=1)
+        self.assertEqual(self.deck_entries_disabled(), [False, False])
+
     def test_every_golden_code_deals_its_deck(self):
         s = self.s
         self.assertGreaterEqual(len(GOLDEN_DECKS), 8)
@@ -790,7 +847,8 @@ databases.then((dbs) => done([document.cookie, localStorage.length, sessionStora
     def test_print_lays_out_every_drill_on_a4_with_the_answers_only_in_the_key(self):
         """Printed to PDF as Chromium prints it: the sheets as the layout counts them, every question
         in order on the worksheet, every answer in order on the key and none on the worksheet, the code
-        and the date on every page, and only the page's own face."""
+        and the date on every page, each part's pages numbered on their own, the name line only on the
+        worksheet, and only the page's own face."""
         s = self.s
         if s.engine != "chromium":
             self.skipTest("only Chromium prints to PDF under test")
@@ -816,13 +874,20 @@ databases.then((dbs) => done([document.cookie, localStorage.length, sessionStora
                 for page in pages:
                     self.assertIn(code, page)
                     self.assertIn(date, squeeze(page))
-                sheet, key = squeeze("".join(pages[:len(pages) // 2])), squeeze("".join(pages[len(pages) // 2:]))
+                # Each part counts its own pages; only the worksheet asks for the name.
+                half = len(pages) // 2
+                for number, page in enumerate(pages):
+                    label = f"{'こたえ' if number >= half else 'もんだい'} {number % half + 1}/{half}"
+                    self.assertIn(label, page)
+                    self.assertEqual("なまえ" in page, number < half, f"page {number + 1}")
+                sheet, key = squeeze("".join(pages[:half])), squeeze("".join(pages[half:]))
                 for part, field in ((sheet, "ask"), (key, "key")):
                     at = 0
                     for line in lines:
-                        found = part.find(squeeze(line[field]), at)
+                        words = squeeze(line[field]).replace("□", "")  # a box prints as a frame
+                        found = part.find(words, at)
                         self.assertGreaterEqual(found, 0, f"{line[field]} ({field}) not in order")
-                        at = found + len(squeeze(line[field]))
+                        at = found + len(words)
                 for line in lines:
                     if not line["key"].isdigit():
                         self.assertNotIn(squeeze(line["key"]), sheet, "an answer on the worksheet")

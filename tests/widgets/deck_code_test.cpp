@@ -1,5 +1,6 @@
 // A deck again on the desktop: the code dialog, 「同じ問題をもう一度」 and the printed worksheet.
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
@@ -13,6 +14,7 @@
 #include "app/Fmain.h"
 #include "app/print_sheet.h"
 #include "dialogs/deck_code_dialog.h"
+#include "dialogs/table_dialog.h"
 #include "draw/worksheet.h"
 #include "drills/drills.h"
 #include "support/scripted_random.h"
@@ -70,6 +72,18 @@ std::string PdfText(const QString& pdf, int page) {
   return p.readAllStandardOutput().toStdString();
 }
 
+// The texts of a sheet line between its boxes, which print as frames, not as text.
+std::vector<std::string> TextsBesideBoxes(const std::string& words) {
+  std::vector<std::string> out;
+  const std::string box = "□";
+  std::size_t from = 0;
+  for (std::size_t at; (at = words.find(box, from)) != std::string::npos; from = at + box.size()) {
+    if (at > from) out.push_back(words.substr(from, at - from));
+  }
+  if (from < words.size()) out.push_back(words.substr(from));
+  return out;
+}
+
 }  // namespace
 
 class DeckCodeTest : public QObject {
@@ -87,6 +101,16 @@ class DeckCodeTest : public QObject {
     auto* replay = form->findChild<QAction*>(QStringLiteral("ReplayMenu"));
     auto* print = form->findChild<QAction*>(QStringLiteral("PrintMenu"));
     QVERIFY(replay && print);
+    QVERIFY(!replay->isEnabled() && !print->isEnabled());
+    addition().BitBtn1->click();
+    QVERIFY(replay->isEnabled() && print->isEnabled());
+    // A 九九 deck with no row ticked has no card: nothing to print or start again.
+    auto& times = testing::DialogOf<TableDialog>(*form, kTimesKind);
+    for (int r = 0; r <= 10; ++r) {
+      if (QCheckBox* row = times.rowBox(r)) row->setChecked(false);
+    }
+    times.BitBtn1->click();
+    QCOMPARE(state.QuestNum, 0);
     QVERIFY(!replay->isEnabled() && !print->isEnabled());
     addition().BitBtn1->click();
     QVERIFY(replay->isEnabled() && print->isEnabled());
@@ -167,7 +191,7 @@ class DeckCodeTest : public QObject {
   }
 
   // Every drill printed to a PDF: the questions in order on the worksheet's pages, the answers only
-  // on the key's, the code on every page.
+  // on the key's, the code on every page, each part's pages numbered on their own.
   void printsTheWorksheetAndItsKey() {
     QTemporaryDir dir;
     for (const GoldenDeck& golden : GoldenDecks()) {
@@ -188,6 +212,11 @@ class DeckCodeTest : public QObject {
         const std::string text = PdfText(pdf, page);
         QVERIFY2(text.find(golden.code) != std::string::npos, golden.code.c_str());
         const bool key = page > pages / 2;
+        // Each part counts its own pages, and only the worksheet has a line for the name.
+        const std::string label = std::string(key ? "こたえ " : "もんだい ") + std::to_string((page - 1) % (pages / 2) + 1) +
+                                  "/" + std::to_string(pages / 2);
+        QVERIFY2(text.find(label) != std::string::npos, (golden.code + " " + label + "\n" + text).c_str());
+        QCOMPARE(text.find("なまえ") != std::string::npos, !key);
         std::size_t at = 0;
         const int first = ((page - 1) % (pages / 2)) * per + 1;
         for (int i = first; i < first + per && i <= state.QuestNum; ++i) {
@@ -195,9 +224,10 @@ class DeckCodeTest : public QObject {
           const std::string item = "(" + std::to_string(i) + ")";
           at = text.find(item, at);
           QVERIFY2(at != std::string::npos, (golden.code + " page " + std::to_string(page) + " " + item).c_str());
-          const std::string& words = key ? line.key : line.ask;
-          at = text.find(words, at);
-          QVERIFY2(at != std::string::npos, (golden.code + " page " + std::to_string(page) + " " + words + "\n" + text).c_str());
+          for (const std::string& words : key ? std::vector<std::string>{line.key} : TextsBesideBoxes(line.ask)) {
+            at = text.find(words, at);
+            QVERIFY2(at != std::string::npos, (golden.code + " page " + std::to_string(page) + " " + words + "\n" + text).c_str());
+          }
           // An answer never stands on the worksheet (a lone digit could be a page number).
           if (!key && line.key.size() > 2) QVERIFY2(text.find(line.key) == std::string::npos, line.key.c_str());
         }

@@ -6,8 +6,9 @@ function sheetDate(day) {
   return `${day.getFullYear()}年${day.getMonth() + 1}月${day.getDate()}日`;
 }
 
-// Gives prepare(), which lays the sheets into the page's print-only part, and print(), which lays them
-// and prints.
+// Gives prepare(), which lays the running deck's sheets into the page's print-only part (or the one
+// page that says to start a drill first), and print(), which lays them and prints. The browser's own
+// print (Ctrl+P, its menu) lays them in too, as it begins.
 function worksheetPrinter(app, sheets) {
   function prepare() {
     const parser = new DOMParser();
@@ -18,6 +19,7 @@ function worksheetPrinter(app, sheets) {
       return sheet;
     }));
   }
+  window.addEventListener('beforeprint', prepare);
   return {
     prepare,
     print() {
