@@ -13,7 +13,7 @@ namespace numbario {
 std::optional<std::int32_t> StrToIntStrict(std::string_view text);
 
 // The count field's text as OK reads it: full-width digits and signs (FoldFullWidth) as their ASCII
-// characters, then StrToIntStrict. The ideographic space and every other character keep its rules.
+// characters, then StrToIntStrict; a blank is still only U+0020, not the ideographic space.
 std::optional<std::int32_t> ReadCountText(std::string_view typed);
 
 struct CountOutcome {
