@@ -313,7 +313,11 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(s.value(field), typed)
                 s.click(f'#{dialog} [data-name="BitBtn1"]')
                 s.wait(lambda: s.is_open("errorBox") or not s.is_open(dialog), message=f"{dialog} did not close on OK")
-                self.assertFalse(s.is_open("errorBox"), s.text("#errorText"))
+                if s.is_open("errorBox"):
+                    refused = s.text("#errorText")
+                    s.click("#errorBox button")
+                    s.wait(lambda: not s.is_open("errorBox") and not s.is_open(dialog))
+                    self.fail(f"refused: {refused}")
                 s.wait_state(CardKind=kind, QuestNum=cards, QuestIndex=1, AnswerShown=0)
                 self.assertEqual(s.value(field), written)
 
