@@ -51,12 +51,18 @@ DrillState RunningTable() {
   return s;
 }
 
-// The conversion as the user is told it: blanks, at most one sign, then decimal digits only.
+// The conversion as the user is told it: blanks, at most one sign, then decimal digits only, each
+// digit or sign half-width or full-width (U+FF10..U+FF19, U+FF0B, U+FF0D).
 std::optional<int> ReadCount(const QString& text) {
-  static const QRegularExpression integer(QRegularExpression::anchoredPattern(QStringLiteral(" *([+-]?[0-9]+)")));
+  static const QRegularExpression integer(QRegularExpression::anchoredPattern(
+      QStringLiteral(" *([+\\-\\x{FF0B}\\x{FF0D}]?[0-9\\x{FF10}-\\x{FF19}]+)")));
   const QRegularExpressionMatch m = integer.match(text);
   if (!m.hasMatch()) return std::nullopt;
-  return m.captured(1).toInt();  // three characters cannot overflow
+  QString digits = m.captured(1);
+  for (QChar& c : digits) {
+    if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E) c = QChar(c.unicode() - 0xFEE0);
+  }
+  return digits.toInt();  // three characters cannot overflow
 }
 
 struct Expected {

@@ -3,6 +3,8 @@
 
 #include <limits>
 
+#include "drills/full_width.h"
+
 namespace numbario {
 
 std::optional<std::int32_t> StrToIntStrict(std::string_view text) {
@@ -27,6 +29,8 @@ std::optional<std::int32_t> StrToIntStrict(std::string_view text) {
   }
   return static_cast<std::int32_t>(value);
 }
+
+std::optional<std::int32_t> ReadCountText(std::string_view typed) { return StrToIntStrict(FoldFullWidth(typed)); }
 
 CountOutcome ClampCount(std::int32_t n) {
   if (n > kMaxQuestCount) return {kMaxQuestCount, std::to_string(kMaxQuestCount)};

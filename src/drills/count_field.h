@@ -12,6 +12,10 @@ namespace numbario {
 // Anything else (empty text, hexadecimal forms, full-width digits, overflow) is no integer.
 std::optional<std::int32_t> StrToIntStrict(std::string_view text);
 
+// The count field's text as OK reads it: full-width digits and signs (FoldFullWidth) as their ASCII
+// characters, then StrToIntStrict; a blank is still only U+0020, not the ideographic space.
+std::optional<std::int32_t> ReadCountText(std::string_view typed);
+
 struct CountOutcome {
   std::int32_t questNum;
   std::optional<std::string> fieldText;  // the text written back into the field, if any

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drills/drills.h"
+#include "drills/full_width.h"
 
 namespace numbario {
 
@@ -105,7 +106,6 @@ bool IsSeparator(long cp) {
 
 // The symbol a typed character stands for, or -1.
 int SymbolOf(long cp) {
-  if (cp >= 0xFF01 && cp <= 0xFF5E) cp -= 0xFEE0;  // full-width forms
   if (cp >= 'a' && cp <= 'z') cp -= 'a' - 'A';
   if (cp == 'O') cp = '0';
   if (cp == 'I' || cp == 'L') cp = '1';
@@ -230,8 +230,7 @@ CodeReading ReadDeckCode(std::string_view typed) {
   const auto fail = [](CodeError e) { return CodeReading{std::nullopt, e}; };
   std::vector<int> symbols;
   for (std::size_t at = 0; at < typed.size();) {
-    long cp = NextCodePoint(typed, at);
-    if (cp >= 0xFF01 && cp <= 0xFF5E && IsSeparator(cp - 0xFEE0)) cp -= 0xFEE0;
+    const long cp = AsciiOfFullWidth(NextCodePoint(typed, at));
     if (IsSeparator(cp)) continue;
     const int symbol = SymbolOf(cp);
     if (symbol < 0) return fail(CodeError::BadSymbol);

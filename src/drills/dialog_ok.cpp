@@ -11,7 +11,7 @@ DialogOutcome DialogOk(DrillState& s, RandomSource& rnd, std::int32_t kind, cons
   const DrillRow* drill = DrillOf(kind);
   if (!drill) return out;
   if (drill->countRule) {
-    const std::optional<std::int32_t> n = StrToIntStrict(choices.count);
+    const std::optional<std::int32_t> n = ReadCountText(choices.count);
     if (!n) return {NotAnIntegerMessage(choices.count), std::nullopt};
     const CountOutcome count = drill->countRule(*n, choices.pattern);
     s.QuestNum = count.questNum;

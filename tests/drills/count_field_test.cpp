@@ -3,6 +3,7 @@
 
 #include "drills/card_text.h"
 #include "drills/count_field.h"
+#include "drills/full_width.h"
 
 namespace numbario {
 namespace {
@@ -25,6 +26,67 @@ TEST(StrToIntStrict, AcceptsBlanksSignAndDecimalDigitsOnly) {
   for (const ConvertRow& r : rows) {
     EXPECT_EQ(StrToIntStrict(r.text), r.value) << "'" << r.text << "'";
   }
+}
+
+struct ReadRow {
+  const char* name;
+  const char* typed;
+  std::optional<std::int32_t> value;
+};
+
+// What an input method types: full-width digits and signs read as the half-width ones, with the
+// blanks and signs of the strict conversion; no other look-alike of a digit counts.
+TEST(ReadCountText, ReadsFullWidthDigitsAndSignsAsHalfWidth) {
+  const ReadRow rows[] = {
+      {"full-width 20", "２０", 20},
+      {"full-width 12", "１２", 12},
+      {"full-width 0 to 9 each", "９８７", 987},
+      {"half- and full-width mixed", "2０", 20},
+      {"full-width minus", "－５", -5},
+      {"full-width plus", "＋７", 7},
+      {"a blank before full-width digits", " ７", 7},
+      {"half-width as before", "+40", 40},
+      {"full-width digit and a letter", "２a", std::nullopt},
+      {"full-width letter", "２ａ", std::nullopt},
+      {"full-width sign alone", "－", std::nullopt},
+      {"full-width two signs", "＋－１", std::nullopt},
+      {"ideographic space before", "　７", std::nullopt},
+      {"ideographic space after", "７　", std::nullopt},
+      {"blank after", "７ ", std::nullopt},
+      {"full-width hexadecimal", "０ｘ１Ｆ", std::nullopt},
+      {"full-width dollar", "＄１Ｆ", std::nullopt},
+      {"minus sign U+2212", "−５", std::nullopt},
+      {"prolonged sound mark", "ー５", std::nullopt},
+      {"circled digit", "①", std::nullopt},
+      {"superscript digit", "²", std::nullopt},
+      {"a full-width form cut short", "１\xEF\xBC", std::nullopt},
+      {"empty", "", std::nullopt},
+  };
+  for (const ReadRow& r : rows) {
+    EXPECT_EQ(ReadCountText(r.typed), r.value) << r.name << ": '" << r.typed << "'";
+  }
+}
+
+struct FoldRow {
+  const char* name;
+  const char* text;
+  const char* folded;
+};
+
+TEST(FoldFullWidth, MapsFullWidthFormsOnlyAndKeepsEveryOtherByte) {
+  const FoldRow rows[] = {
+      {"first of the range", "！", "!"},
+      {"last of the range", "～", "~"},
+      {"the block's seam", "＿｀", "_`"},
+      {"digits, letters and signs", "Ａｚ０９＋－", "Az09+-"},
+      {"just before the range", "\xEF\xBC\x80", "\xEF\xBC\x80"},
+      {"just after the range", "\xEF\xBD\x9F", "\xEF\xBD\x9F"},
+      {"half-width katakana", "ｱ", "ｱ"},
+      {"ideographic space", "　", "　"},
+      {"kana and ASCII", "あ1", "あ1"},
+      {"malformed bytes", "\xEF\xBC\xEF\xBC\x91\xFF", "\xEF\xBC" "1\xFF"},
+  };
+  for (const FoldRow& r : rows) EXPECT_EQ(FoldFullWidth(r.text), r.folded) << r.name;
 }
 
 TEST(ClampCount, ClampsTo1Through40AndSaysWhatToWriteBack) {

@@ -48,10 +48,14 @@ const OkRow kOkTable[] = {
     {"addition: a count over the pattern's cap shows the cap", kAddKind, Count("99", 0), "10", 10, 0, 1, true},
     {"addition without a cap: above 40 shows 40", kAddKind, Count("41", 11), "40", 40, 11, 1, true},
     {"addition: a count in range is left as typed", kAddKind, Count("+7", 11), std::nullopt, 7, 11, 1, true},
+    {"addition: full-width digits are read, left as typed", kAddKind, Count("２０", 11), std::nullopt, 20, 11, 1,
+     true},
+    {"addition: full-width digits over the cap show the cap", kAddKind, Count("９９", 0), "10", 10, 0, 1, true},
     {"subtraction: zero shows 1", kSubKind, Count("0", 14), "1", 1, 14, 1, true},
     {"three numbers: the clamp's 40 then the cap's 36", kThreeKind, Count("50", 1), "36", 36, 1, 1, true},
     {"clock hours: 40 stops at 12 and shows it", kClockKind, Count("40", 0), "12", 12, 9, 1, true},
     {"clock minutes: a negative count is 1, nothing shown", kClockKind, Count("-3", 4), std::nullopt, 1, 9, 1, true},
+    {"clock minutes: a full-width minus is a sign", kClockKind, Count("－３", 4), std::nullopt, 1, 9, 1, true},
     {"clock minutes: above 40 is 40, nothing shown", kClockKind, Count("99", 4), std::nullopt, 40, 9, 1, true},
     {"numbers 6 to 10 ascending", kNumbersKind, Order(1, 0), std::nullopt, 5, 1, 0, false},
     {"numbers 1 to 10 shuffled", kNumbersKind, Order(2, 1), std::nullopt, 10, 2, 1, true},
@@ -84,7 +88,7 @@ TEST(DialogOk, EveryDialogsRuleStartsTheRunAtCardOne) {
 
 TEST(DialogOk, ACountThatIsNoIntegerChangesNothing) {
   for (const std::int32_t kind : {kAddKind, kSubKind, kThreeKind, kClockKind}) {
-    for (const char* text : {"", "abc", "<b>7</b>", "１２", "7 "}) {
+    for (const char* text : {"", "abc", "<b>7</b>", "２a", "　７", "7 "}) {
       SCOPED_TRACE(std::to_string(kind) + " '" + text + "'");
       DrillState s = Running();
       const DrillState before = s;

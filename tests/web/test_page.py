@@ -214,7 +214,7 @@ class PageTest(unittest.TestCase):
         self.run_addition("5")
         s.keys("Enter", "Enter")
         before = s.wait_state(QuestIndex=2, AnswerShown=0)
-        for typed, shown in [("<i>", "<i>"), ("abcd", "abc"), ("", "")]:
+        for typed, shown in [("<i>", "<i>"), ("abcd", "abc"), ("", ""), ("２a", "２a")]:
             with self.subTest(typed=typed):
                 s.open_from_menu("frmP2Option")
                 s.type_into('#frmP2Option [data-name="edtQuestNum"]', typed)
@@ -295,6 +295,31 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(s.value(f'#{dialog} [data-name="edtQuestNum"]'), written)
                 s.click(f'#{dialog} [data-name="BitBtn2"]')
                 s.wait(lambda: not s.is_open(dialog), message=f"{dialog} did not close on Cancel")
+
+    def test_a_count_in_full_width_digits_deals_its_cards(self):
+        """As an input method types them: full-width digits and a full-width minus are read as numbers."""
+        s = self.s
+        cases = [  # dialog, its kind, pattern item, typed, cards, field afterwards
+            ("frmP2Option", 3, 14, "２０", 20, "２０"),
+            ("frmM2Option", 4, 2, "９９９", 40, "40"),
+            ("frmClockOption", 6, 4, "－５", 1, "－５"),
+        ]
+        for dialog, kind, item, typed, cards, written in cases:
+            with self.subTest(dialog=dialog, typed=typed):
+                field = f'#{dialog} [data-name="edtQuestNum"]'
+                s.open_from_menu(dialog)
+                s.click(f'#{dialog} [data-name=rgQuestOp] input[value="{item}"]')
+                s.type_into(field, typed)
+                self.assertEqual(s.value(field), typed)
+                s.click(f'#{dialog} [data-name="BitBtn1"]')
+                s.wait(lambda: s.is_open("errorBox") or not s.is_open(dialog), message=f"{dialog} did not close on OK")
+                if s.is_open("errorBox"):
+                    refused = s.text("#errorText")
+                    s.click("#errorBox button")
+                    s.wait(lambda: not s.is_open("errorBox") and not s.is_open(dialog))
+                    self.fail(f"refused: {refused}")
+                s.wait_state(CardKind=kind, QuestNum=cards, QuestIndex=1, AnswerShown=0)
+                self.assertEqual(s.value(field), written)
 
     def test_colour_chosen_changes_swatches_and_card(self):
         s = self.s

@@ -118,7 +118,7 @@ class SetupDialogTest : public QObject {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");
     for (const int kind : {kAddKind, kSubKind, kThreeKind, kClockKind}) {
-      for (const char* t : {"", " ", "abc", "7 ", "+", "-", "+-1", "1e2", "0x1", "$1F", "１２"}) {
+      for (const char* t : {"", " ", "abc", "7 ", "+", "-", "+-1", "1e2", "0x1", "$1F", "２a"}) {
         QTest::addRow("kind %d: %s", kind, t[0] ? t : "empty") << kind << QString::fromUtf8(t);
       }
     }

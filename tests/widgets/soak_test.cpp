@@ -57,9 +57,9 @@ void RecordWarnings(QtMsgType type, const QMessageLogContext& context, const QSt
 }
 
 // Count texts: integers first, then texts that are none.
-const char* const kCounts[] = {"10", "1", "40", "41", "999", "0", "-5", " 7", "+7", "3", "12", "25",
-                               "abc", "", "7 ", "$1F", "１２"};
-constexpr int kIntegerCounts = 12;
+const char* const kCounts[] = {"10", "1", "40", "41", "999", "0", "-5", " 7", "+7", "3", "12", "25", "２０",
+                               "abc", "", "7 ", "$1F", "２a"};
+constexpr int kIntegerCounts = 13;
 
 // Keys of the stream with their weights: mostly Enter and Esc, then keys that only redraw.
 struct WeightedKey {

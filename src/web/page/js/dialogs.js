@@ -180,6 +180,119 @@ function colourChoosers(app, colourButtons, named, suggestions) {
   }
 }
 
+// A setup dialog: its choices read for OK, its colours, and OK's error; gives its controller.
+function bindSetupDialog(entry, { app, showError, close, suggestions }) {
+  const { form, dialog: d } = entry;
+  const named = (name) => d.querySelector(`[data-name="${name}"]`);
+  const withSource = (source) => form.controls.find((c) => c.source === source);
+  const kindOf = (kind) => form.controls.filter((c) => c.kind === kind);
+  // What OK reads, by role: each role's control, and the row boxes with their row numbers.
+  const withRole = (role) => {
+    const c = form.controls.find((control) => control.role === role);
+    return c ? named(c.name) : null;
+  };
+  const countField = withRole('Count');
+  const questOp = withRole('Pattern');
+  const randomOrder = withRole('Order');
+  const with0 = withRole('With0');
+  const with10 = withRole('With10');
+  const rows = form.controls.filter((c) => c.role === 'Row').map((c) => ({ row: c.row, box: named(c.name) }));
+  const countLabel = withSource('CountLabel');
+  if (countLabel && questOp) {
+    questOp.addEventListener('change', () => { named(countLabel.name).textContent = app.countLabel(form.kind, itemIndex(questOp)); });
+  }
+
+  const colourButtons = kindOf('ColorButton');
+  colourChoosers(app, colourButtons, named, suggestions());
+
+  function settings() {
+    const s = {};
+    if (countField) s.count = countField.value;
+    if (questOp) s.questOp = itemIndex(questOp);
+    if (randomOrder) s.randomOrder = itemIndex(randomOrder);
+    if (rows.length) {
+      s.rows = [];  // indexed by row number; a row the dialog lacks stays unticked
+      for (const { row, box } of rows) s.rows[row] = box.checked;
+    }
+    if (with0) s.with0 = with0.checked;
+    if (with10) s.with10 = with10.checked;
+    return s;
+  }
+
+  let busy = false;
+  async function ok() {
+    if (busy) return;
+    const result = app.ok(form.kind, settings());
+    if (!result.ok) {
+      busy = true;
+      await showError(result.message);
+      busy = false;
+      close(d);
+      app.paint();
+      return;
+    }
+    if (result.countText !== null && result.countText !== undefined) countField.value = result.countText;
+    close(d);
+  }
+  function cancel() {
+    if (busy) return;
+    close(d);
+    app.cancel();
+  }
+  const controller = bindDialog(entry, ok, cancel, () => busy);
+  controller.activate = () => {
+    for (const c of colourButtons) named(c.swatch).style.background = app.color(c.colorSlot);
+  };
+  // Sets the controls to the choices of a deck dealt elsewhere (a code), in the shape settings() reads.
+  controller.showChoices = (s) => {
+    if (countField) countField.value = s.count;
+    if (questOp) {
+      questOp.querySelector(`input[value="${s.questOp}"]`).checked = true;
+      if (countLabel) named(countLabel.name).textContent = app.countLabel(form.kind, s.questOp);
+    }
+    if (randomOrder) randomOrder.querySelector(`input[value="${s.randomOrder}"]`).checked = true;
+    for (const { row, box } of rows) box.checked = s.rows[row];
+    if (with0) with0.checked = s.with0;
+    if (with10) with10.checked = s.with10;
+  };
+  return controller;
+}
+
+// The deck code dialog: opens on the running deck's code, selected. OK starts the deck a code names,
+// and the drill's setup dialog shows its choices from then on; a code that names none is refused in
+// the error box and the dialog stays open on it.
+function bindCodeDialog(entry, { app, showError, close, showChoices }) {
+  const { form, dialog: d } = entry;
+  const field = d.querySelector(`[data-name="${form.controls.find((c) => c.role === 'Code').name}"]`);
+  let busy = false;
+  const focusField = () => {
+    field.focus();
+    field.select();
+  };
+  async function ok() {
+    if (busy) return;
+    const result = app.startCode(field.value);
+    if (!result.ok) {
+      busy = true;
+      await showError(result.message);
+      busy = false;
+      focusField();
+      return;
+    }
+    close(d);
+    showChoices(result.kind, result.settings);
+  }
+  function cancel() {
+    if (busy) return;
+    close(d);
+    app.cancel();
+  }
+  const controller = bindDialog(entry, ok, cancel, () => busy);
+  controller.activate = () => { field.value = app.deckCode(); };
+  controller.focus = focusField;
+  return controller;
+}
+
 // The page's dialogs: open(name) builds the named one the first time and shows it; isOpen() says
 // whether one is open.
 function dialogBox(app, description, build, card) {
@@ -189,8 +302,27 @@ function dialogBox(app, description, build, card) {
     const d = openDialog();
     if (d) fitDialog(d);
   });
-  const showError = errorMessageBox(pageElement('errorBox'));
-  let suggestions = null;  // the datalist's id, once the first setup dialog is built
+  let suggestionList = null;  // the datalist's id, once the first setup dialog is built
+  // What the dialogs' bindings share.
+  const shared = {
+    app,
+    showError: errorMessageBox(pageElement('errorBox')),
+    close(d) {
+      controllers.get(d).remember();
+      d.close();
+      card.focus();
+      card.dialogClosed();
+    },
+    suggestions() {
+      suggestionList = suggestionList || colourSuggestions(description.universalColors);
+      return suggestionList;
+    },
+    // The drill's setup dialog, built if it is not yet, shows the choices of a deck dealt elsewhere.
+    showChoices(kind, settings) {
+      const setup = description.forms.find((f) => f.kind === kind);
+      if (setup) controllers.get(dialogNamed(setup.name)).showChoices(settings);
+    },
+  };
 
   function show(d) {
     const controller = controllers.get(d);
@@ -198,127 +330,6 @@ function dialogBox(app, description, build, card) {
     fitDialog(d);
     d.showModal();
     controller.focus();
-  }
-  function close(d) {
-    controllers.get(d).remember();
-    d.close();
-    card.focus();
-    card.dialogClosed();
-  }
-
-  // A setup dialog: its choices read for OK, its colours, and OK's error; gives its controller.
-  function bindSetupDialog(entry) {
-    const { form, dialog: d } = entry;
-    const named = (name) => d.querySelector(`[data-name="${name}"]`);
-    const withSource = (source) => form.controls.find((c) => c.source === source);
-    const kindOf = (kind) => form.controls.filter((c) => c.kind === kind);
-    // What OK reads, by role: each role's control, and the row boxes with their row numbers.
-    const withRole = (role) => {
-      const c = form.controls.find((control) => control.role === role);
-      return c ? named(c.name) : null;
-    };
-    const countField = withRole('Count');
-    const questOp = withRole('Pattern');
-    const randomOrder = withRole('Order');
-    const with0 = withRole('With0');
-    const with10 = withRole('With10');
-    const rows = form.controls.filter((c) => c.role === 'Row').map((c) => ({ row: c.row, box: named(c.name) }));
-    const countLabel = withSource('CountLabel');
-    if (countLabel && questOp) {
-      questOp.addEventListener('change', () => { named(countLabel.name).textContent = app.countLabel(form.kind, itemIndex(questOp)); });
-    }
-
-    const colourButtons = kindOf('ColorButton');
-    suggestions = suggestions || colourSuggestions(description.universalColors);
-    colourChoosers(app, colourButtons, named, suggestions);
-
-    function settings() {
-      const s = {};
-      if (countField) s.count = countField.value;
-      if (questOp) s.questOp = itemIndex(questOp);
-      if (randomOrder) s.randomOrder = itemIndex(randomOrder);
-      if (rows.length) {
-        s.rows = [];  // indexed by row number; a row the dialog lacks stays unticked
-        for (const { row, box } of rows) s.rows[row] = box.checked;
-      }
-      if (with0) s.with0 = with0.checked;
-      if (with10) s.with10 = with10.checked;
-      return s;
-    }
-
-    let busy = false;
-    async function ok() {
-      if (busy) return;
-      const result = app.ok(form.kind, settings());
-      if (!result.ok) {
-        busy = true;
-        await showError(result.message);
-        busy = false;
-        close(d);
-        app.paint();
-        return;
-      }
-      if (result.countText !== null && result.countText !== undefined) countField.value = result.countText;
-      close(d);
-    }
-    function cancel() {
-      if (busy) return;
-      close(d);
-      app.cancel();
-    }
-    const controller = bindDialog(entry, ok, cancel, () => busy);
-    controller.activate = () => {
-      for (const c of colourButtons) named(c.swatch).style.background = app.color(c.colorSlot);
-    };
-    // Sets the controls to the choices of a deck dealt elsewhere (a code), in the shape settings() reads.
-    controller.showChoices = (s) => {
-      if (countField) countField.value = s.count;
-      if (questOp) {
-        questOp.querySelector(`input[value="${s.questOp}"]`).checked = true;
-        if (countLabel) named(countLabel.name).textContent = app.countLabel(form.kind, s.questOp);
-      }
-      if (randomOrder) randomOrder.querySelector(`input[value="${s.randomOrder}"]`).checked = true;
-      for (const { row, box } of rows) box.checked = s.rows[row];
-      if (with0) with0.checked = s.with0;
-      if (with10) with10.checked = s.with10;
-    };
-    return controller;
-  }
-
-  // The deck code dialog: opens on the running deck's code, selected. OK starts the deck a code names,
-  // and the drill's setup dialog shows its choices from then on; a code that names none is refused in
-  // the error box and the dialog stays open on it.
-  function bindCodeDialog(entry) {
-    const { form, dialog: d } = entry;
-    const field = d.querySelector(`[data-name="${form.controls.find((c) => c.role === 'Code').name}"]`);
-    let busy = false;
-    const focusField = () => {
-      field.focus();
-      field.select();
-    };
-    async function ok() {
-      if (busy) return;
-      const result = app.startCode(field.value);
-      if (!result.ok) {
-        busy = true;
-        await showError(result.message);
-        busy = false;
-        focusField();
-        return;
-      }
-      close(d);
-      const setup = description.forms.find((f) => f.kind === result.kind);
-      if (setup) controllers.get(dialogNamed(setup.name)).showChoices(result.settings);
-    }
-    function cancel() {
-      if (busy) return;
-      close(d);
-      app.cancel();
-    }
-    const controller = bindDialog(entry, ok, cancel, () => busy);
-    controller.activate = () => { field.value = app.deckCode(); };
-    controller.focus = focusField;
-    return controller;
   }
 
   const built = new Map();  // form name -> its entry
@@ -328,11 +339,11 @@ function dialogBox(app, description, build, card) {
       entry = build(description.forms.find((f) => f.name === name));
       let controller;
       if (entry.form.kind > 0) {
-        controller = bindSetupDialog(entry);
+        controller = bindSetupDialog(entry, shared);
       } else if (entry.form.controls.some((c) => c.role === 'Code')) {
-        controller = bindCodeDialog(entry);
+        controller = bindCodeDialog(entry, shared);
       } else {
-        const done = () => close(entry.dialog);
+        const done = () => shared.close(entry.dialog);
         controller = bindDialog(entry, done, done, () => false);
       }
       controllers.set(entry.dialog, controller);
