@@ -86,12 +86,12 @@ void SetupDialog::chooseColor(const ColorTarget& target) {
   const std::optional<TColor> chosen = chooser_(this, lastChosen_);
   if (!chosen) return;
   lastChosen_ = *chosen;
-  ctx_.state.*target.variable = *chosen;
+  ctx_.session.state().*target.variable = *chosen;
   target.swatch->setBrushColor(*chosen);
 }
 
 void SetupDialog::FormActivate() {
-  for (const ColorTarget& target : colors_) target.swatch->setBrushColor(ctx_.state.*target.variable);
+  for (const ColorTarget& target : colors_) target.swatch->setBrushColor(ctx_.session.state().*target.variable);
 }
 
 DialogChoices SetupDialog::choices() const {
@@ -135,8 +135,7 @@ void SetupDialog::showChoices(const DialogChoices& choices) {
 }
 
 void SetupDialog::BitBtn1Click() {
-  const NewDeck dealt = DealNewDeck(ctx_.state, ctx_.random, form_.kind, choices());
-  const DialogOutcome& outcome = dealt.outcome;
+  const DialogOutcome outcome = ctx_.session.Ok(form_.kind, choices());
   if (outcome.error) {
     errorBox_(this, ToQString(*outcome.error));
     done(QDialog::Accepted);
@@ -145,7 +144,6 @@ void SetupDialog::BitBtn1Click() {
   auto* countField = control<QLineEdit>(ChoiceRole::Count);
   if (countField && outcome.countText) countField->setText(ToQString(*outcome.countText));
   done(QDialog::Accepted);
-  ctx_.window.DeckDealt(dealt.deck);
   ctx_.window.PaintBox1Paint();
 }
 
