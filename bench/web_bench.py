@@ -63,14 +63,14 @@ const [kind, settings, texts, cells, presses, batches, batch, done] = arguments;
   // Frames first: reading pixels back may change how the browser keeps the canvas.
   for (let i = 0; i < presses; i++) {
     const t0 = performance.now();
-    app.key(i % 2 === 0 ? 13 : 27);
+    app.key(i % 2 === 0 ? 'Enter' : 'Escape');
     await frame();
     next.push(performance.now() - t0);
   }
   for (let b = 0; b < batches; b++) {
     let t0 = performance.now();
     for (let i = 0; i < batch; i++) {
-      app.key(i % 2 === 0 ? 13 : 27);
+      app.key(i % 2 === 0 ? 'Enter' : 'Escape');
       ctx.getImageData(0, 0, 1, 1);
     }
     draw.push((performance.now() - t0) / batch);

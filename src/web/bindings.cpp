@@ -14,6 +14,7 @@
 #include "draw/fit_text.h"
 #include "draw/svg_canvas.h"
 #include "draw/worksheet.h"
+#include "drills/card_session.h"
 #include "drills/card_speech.h"
 #include "drills/deck.h"
 #include "drills/dialog_ok.h"
@@ -233,22 +234,32 @@ class WebApp {
     width_ = static_cast<std::int32_t>(std::lround(std::max(0.0, cssWidth) * ratio));
     height_ = static_cast<std::int32_t>(std::lround(std::max(0.0, cssHeight) * ratio));
     WebCanvas::SetSize(width_, height_);
-    SettleForDraw(state_, width_, height_);
+    session_.Settle(width_, height_);
     paint();
   }
 
-  void key(int keyCode) {
-    StepCard(state_, keyCode);
-    redraw();
+  // A press of the key named as KeyboardEvent.key names it, with no modifier: a click or a tap.
+  void key(const std::string& name) { keyDown(name, false, false); }
+
+  // A key press at the card: gives { fullScreen, keep }, whether the page toggles full screen and
+  // whether it keeps the key from the browser.
+  val keyDown(const std::string& name, bool modified, bool repeat) {
+    const KeyEffect effect = session_.Key({name, modified, repeat});
+    if (effect.redraw) redraw();
+    val out = val::object();
+    out.set("fullScreen", effect.fullScreen);
+    out.set("keep", effect.keepFromBrowser);
+    return out;
   }
 
   void paint() {
-    if (!IsDrawingKind(state_.CardKind)) {
+    const CardFace face = session_.Face();
+    if (face.side == FaceSide::None) {
       WebCanvas::Clear();
       return;
     }
     WebCanvas canvas(&fits_, &layers_);
-    PaintCard(state_, canvas, width_, height_);
+    PaintCard(state_, face, canvas, width_, height_);
   }
 
   std::string countLabel(int kind, int item) const { return CountLabel(kind, item); }
@@ -278,15 +289,13 @@ class WebApp {
     choices.with0 = BoolOf(settings["with0"]);
     choices.with10 = BoolOf(settings["with10"]);
 
-    const NewDeck dealt = DealNewDeck(state_, random_, kind, choices);
-    const DialogOutcome& outcome = dealt.outcome;
+    const DialogOutcome outcome = session_.Ok(kind, choices);
     val result = val::object();
     if (outcome.error) {
       result.set("ok", false);
       result.set("message", *outcome.error);
       return result;
     }
-    deck_ = dealt.deck;
     redraw();
     result.set("ok", true);
     result.set("countText", outcome.countText ? val(*outcome.countText) : val::null());
@@ -295,45 +304,41 @@ class WebApp {
 
   void cancel() { redraw(); }
 
-  // Whether a deck runs that a code names: the entries that need one are enabled only then.
-  bool hasDeck() const { return deck_.has_value(); }
+  // Whether a menu entry is enabled: one that needs a running deck only while a code names one.
+  bool entryEnabled(bool needsDeck) const { return session_.EntryEnabled(needsDeck); }
 
   // The running deck's code; "" with no deck.
-  std::string deckCode() const { return deck_ ? DeckCode(*deck_) : std::string(); }
+  std::string deckCode() const { return session_.Code(); }
 
   // Deals and starts the deck a typed code names. Gives { ok: false, message } and changes nothing
   // when the code names none; else { ok: true, kind, settings }, the choices its drill's setup dialog
   // shows from then on.
   val startCode(const std::string& typed) {
-    const CodeReading read = ReadDeckCode(typed);
+    const CardSession::CodeStart started = session_.StartCode(typed);
     val result = val::object();
-    if (!read.deck) {
+    if (started.error) {
       result.set("ok", false);
-      result.set("message", std::string(CodeErrorMessage(*read.error)));
+      result.set("message", *started.error);
       return result;
     }
-    deck_ = *read.deck;
-    DealDeck(state_, *deck_);
     redraw();
     result.set("ok", true);
-    result.set("kind", deck_->kind);
-    result.set("settings", SettingsOf(ChoicesOf(*deck_)));
+    result.set("kind", started.kind);
+    result.set("settings", SettingsOf(started.choices));
     return result;
   }
 
   // The running deck again from its first card.
   void replay() {
-    if (!deck_) return;
-    DealDeck(state_, *deck_);
-    redraw();
+    if (session_.Replay()) redraw();
   }
 
   // The running deck's worksheet and answer key, a page an SVG text in tenths of a millimetre;
   // `date` as the header writes it ("2026年12月17日").
   val worksheet(const std::string& date) const {
     val pages = val::array();
-    if (!deck_) return pages;
-    const SheetHeader header{DeckCode(*deck_), date};
+    if (!session_.deck()) return pages;
+    const SheetHeader header{session_.Code(), date};
     const int count = WorksheetPageCount(state_);
     for (int page = 0; page < count; ++page) {
       SvgCanvas canvas(kSheetWidth, kSheetHeight, WebCanvas::PageFont());
@@ -344,7 +349,7 @@ class WebApp {
   }
 
   // What the card shown says ("" while no card is shown).
-  std::string speech() const { return CardSpeech(state_); }
+  std::string speech() const { return CardSpeech(state_, session_.Face()); }
 
   // `listener` is called with what the card says after every key, every new deck and every Cancel.
   void onCard(val listener) { cardListener_ = listener; }
@@ -356,14 +361,14 @@ class WebApp {
 
   // As the desktop's paint request: settle the state for the surface, then draw.
   void redraw() {
-    SettleForDraw(state_, width_, height_);
+    session_.Settle(width_, height_);
     paint();
-    if (!cardListener_.isUndefined()) cardListener_(CardSpeech(state_));
+    if (!cardListener_.isUndefined()) cardListener_(speech());
   }
 
   DrillState state_;
   ClockRandom random_;
-  std::optional<DeckSpec> deck_;
+  CardSession session_{state_, random_};
   TextFitCache fits_;
   WebLayerCache layers_;
   std::int32_t width_ = 0;
@@ -421,9 +426,6 @@ class WebAppTesting {
 
 EMSCRIPTEN_BINDINGS(numbario) {
   using numbario::WebApp;
-  // The key codes the card's step rule takes, for the clicks and taps that stand for them.
-  emscripten::constant("keyEnter", numbario::kKeyEnter);
-  emscripten::constant("keyEscape", numbario::kKeyEscape);
   emscripten::function("forms", &numbario::Forms);
   emscripten::function("menu", &numbario::Menu);
   emscripten::function("universalColors", &numbario::UniversalColorsJson);
@@ -432,13 +434,14 @@ EMSCRIPTEN_BINDINGS(numbario) {
       .constructor<>()
       .function("resize", &WebApp::resize)
       .function("key", &WebApp::key)
+      .function("keyDown", &WebApp::keyDown)
       .function("paint", &WebApp::paint)
       .function("countLabel", &WebApp::countLabel)
       .function("color", &WebApp::color)
       .function("setColor", &WebApp::setColor)
       .function("ok", &WebApp::ok)
       .function("cancel", &WebApp::cancel)
-      .function("hasDeck", &WebApp::hasDeck)
+      .function("entryEnabled", &WebApp::entryEnabled)
       .function("deckCode", &WebApp::deckCode)
       .function("startCode", &WebApp::startCode)
       .function("replay", &WebApp::replay)

@@ -34,13 +34,13 @@ app.resize(800, 600, 1);
 app.ok(6, {count: '12', questOp: 0});
 step();
 const first = snap();
-app.key(13); app.key(27);
+app.key('Enter'); app.key('Escape');
 step();
 const again = snap();
 let same = first.length === again.length;
 for (let i = 0; same && i < first.length; i++) same = first[i] === again[i];
 app.setColor('ClkBoardColor', '#0000ff');
-app.key(13); app.key(27);
+app.key('Enter'); app.key('Escape');
 step();
 const blue = snap();
 done({board: at(first, 530, 360), corner: at(first, 5, 5), greens: greens(first), same: same,
@@ -57,7 +57,7 @@ app.resize(800, 600, 1);
 app.ok(6, {count: '12', questOp: 0});
 for (const board of ['#0000ff', '#ff0000', '#00ffff']) {
   app.setColor('ClkBoardColor', board);
-  app.key(13); app.key(27);
+  app.key('Enter'); app.key('Escape');
   kept.push(M.nbCard.layers.size);
 }
 done(kept);
