@@ -73,8 +73,8 @@ class SetupDialog : public QDialog {
   DrillContext ctx_;
 
  private:
-  // What the controls hold now, read by their roles.
-  DialogChoices choices() const;
+  // What the controls hold now, a value for each control of a role.
+  std::vector<RoleValue> choices() const;
 
   // OK through the shared rule: on a count that is no integer the error box shows and the dialog
   // closes with nothing of the drill changed; otherwise the count field shows what the rule wrote

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,8 @@ class CardSession {
   // A setup dialog's OK of drill `kind`: a new deck from card 1, or the error box's text with
   // nothing changed. Kinds outside 1..8 change nothing.
   DialogOutcome Ok(std::int32_t kind, const DialogChoices& choices);
+  // The same with the dialog's controls' values as a front end reads them, by role.
+  DialogOutcome Ok(std::int32_t kind, std::span<const RoleValue> values) { return Ok(kind, ChoicesOfRoles(values)); }
 
   struct CodeStart {
     std::optional<std::string> error;  // the error box's text; nothing changed

@@ -205,21 +205,45 @@ val ArrangeRadioItems(int groupWidth, int groupHeight, int columns, val needs, i
   return out;
 }
 
-bool BoolOf(const val& v) { return !v.isUndefined() && !v.isNull() && v.as<bool>(); }
+// A dialog's values as the page reads its controls: [{ role, row, value }], `value` the text of a
+// count field, the item index of a radio group or whether a box is ticked.
+std::vector<RoleValue> RoleValuesFromPage(const val& values) {
+  std::vector<RoleValue> out;
+  const int n = values["length"].as<int>();
+  for (int i = 0; i < n; ++i) {
+    const val v = values[i];
+    const std::optional<ChoiceRole> role = RoleNamed(v["role"].as<std::string>());
+    if (!role) continue;
+    RoleValue read{*role, v["row"].isNumber() ? v["row"].as<int>() : 0, {}, 0};
+    const val value = v["value"];
+    if (value.isString()) {
+      read.text = value.as<std::string>();
+    } else if (value.isNumber()) {
+      read.number = value.as<int>();
+    } else {
+      read.number = value.as<bool>() ? 1 : 0;
+    }
+    out.push_back(std::move(read));
+  }
+  return out;
+}
 
-int IntOf(const val& v, int fallback) { return v.isUndefined() || v.isNull() ? fallback : v.as<int>(); }
-
-// A dialog's choices as the page's setup dialogs read and show them.
-val SettingsOf(const DialogChoices& choices) {
-  val out = val::object();
-  out.set("count", choices.count);
-  out.set("questOp", choices.pattern);
-  out.set("randomOrder", choices.randomOrder);
-  val rows = val::array();
-  for (const bool row : choices.rows) rows.call<void>("push", row);
-  out.set("rows", rows);
-  out.set("with0", choices.with0);
-  out.set("with10", choices.with10);
+// The values a setup dialog's controls show for `choices`, in the shape the page reads them.
+val RoleValuesForPage(const DialogChoices& choices) {
+  val out = val::array();
+  for (const RoleValue& v : RoleValuesOf(choices)) {
+    val item = val::object();
+    item.set("role", std::string(RoleName(v.role)));
+    item.set("row", v.row);
+    if (v.role == ChoiceRole::Count) {
+      item.set("value", v.text);
+    } else if (v.role == ChoiceRole::Pattern || v.role == ChoiceRole::Order) {
+      item.set("value", v.number);
+    } else {
+      item.set("value", v.number != 0);
+    }
+    out.call<void>("push", item);
+  }
   return out;
 }
 
@@ -275,21 +299,9 @@ class WebApp {
     if (field && c) state_.*field = *c;
   }
 
-  val ok(int kind, val settings) {
-    DialogChoices choices;
-    const val count = settings["count"];
-    if (!count.isUndefined() && !count.isNull()) choices.count = count.as<std::string>();
-    choices.pattern = IntOf(settings["questOp"], 0);
-    choices.randomOrder = IntOf(settings["randomOrder"], 0);
-    const val rows = settings["rows"];
-    if (!rows.isUndefined() && !rows.isNull()) {
-      const int n = std::min(rows["length"].as<int>(), static_cast<int>(choices.rows.size()));
-      for (int i = 0; i < n; ++i) choices.rows[static_cast<std::size_t>(i)] = BoolOf(rows[i]);
-    }
-    choices.with0 = BoolOf(settings["with0"]);
-    choices.with10 = BoolOf(settings["with10"]);
-
-    const DialogOutcome outcome = session_.Ok(kind, choices);
+  // OK of drill `kind`'s setup dialog with what its controls hold, [{ role, row, value }].
+  val ok(int kind, val values) {
+    const DialogOutcome outcome = session_.Ok(kind, RoleValuesFromPage(values));
     val result = val::object();
     if (outcome.error) {
       result.set("ok", false);
@@ -311,8 +323,8 @@ class WebApp {
   std::string deckCode() const { return session_.Code(); }
 
   // Deals and starts the deck a typed code names. Gives { ok: false, message } and changes nothing
-  // when the code names none; else { ok: true, kind, settings }, the choices its drill's setup dialog
-  // shows from then on.
+  // when the code names none; else { ok: true, kind, choices }, the values its drill's setup dialog's
+  // controls show from then on, in the shape ok() takes them.
   val startCode(const std::string& typed) {
     const CardSession::CodeStart started = session_.StartCode(typed);
     val result = val::object();
@@ -324,7 +336,7 @@ class WebApp {
     redraw();
     result.set("ok", true);
     result.set("kind", started.kind);
-    result.set("settings", SettingsOf(started.choices));
+    result.set("choices", RoleValuesForPage(started.choices));
     return result;
   }
 

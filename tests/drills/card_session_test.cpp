@@ -2,7 +2,9 @@
 // the face now and after Enter or Esc at every boundary of a deck.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "drills/card_session.h"
@@ -212,6 +214,68 @@ TEST(CardSession, BeforeAnyDeckAndOnAnEmptyDeckTheFacesAreNoneAndTheEndCard) {
     empty.session.Key({key});
     empty.session.Settle(775, 514);
   }
+}
+
+}  // namespace
+}  // namespace numbario
+
+namespace numbario {
+namespace {
+
+std::tuple<std::string, int, int, std::array<bool, 11>, bool, bool> Fields(const DialogChoices& c) {
+  return {c.count, c.pattern, c.randomOrder, c.rows, c.with0, c.with10};
+}
+
+TEST(ChoicesByRole, EachRoleFillsItsOwnChoiceAndNoOther) {
+  struct Row {
+    const char* why;
+    std::vector<RoleValue> values;
+    DialogChoices expected;
+  };
+  DialogChoices count;
+  count.count = " 7";
+  DialogChoices pattern;
+  pattern.pattern = 3;
+  DialogChoices order;
+  order.randomOrder = 1;
+  DialogChoices rows;
+  rows.rows[0] = rows.rows[10] = true;
+  DialogChoices with;
+  with.with0 = true;
+  with.with10 = true;
+  const Row table[] = {
+      {"nothing read keeps the defaults", {}, {}},
+      {"the count's text as typed", {{ChoiceRole::Count, 0, " 7", 0}}, count},
+      {"the pattern's item", {{ChoiceRole::Pattern, 0, "", 3}}, pattern},
+      {"the order's item", {{ChoiceRole::Order, 0, "", 1}}, order},
+      {"each row box its own row; an unticked one none",
+       {{ChoiceRole::Row, 0, "", 1}, {ChoiceRole::Row, 5, "", 0}, {ChoiceRole::Row, 10, "", 1}}, rows},
+      {"a row outside the table is passed over", {{ChoiceRole::Row, 11, "", 1}, {ChoiceRole::Row, -1, "", 1}}, {}},
+      {"the two boxes of 0 and 10", {{ChoiceRole::With0, -1, "", 1}, {ChoiceRole::With10, -1, "", 1}}, with},
+      {"what OK does not read", {{ChoiceRole::None, 0, "x", 1}, {ChoiceRole::Code, 0, "7K2D", 1}}, {}},
+  };
+  for (const Row& row : table) EXPECT_EQ(Fields(ChoicesOfRoles(row.values)), Fields(row.expected)) << row.why;
+}
+
+TEST(ChoicesByRole, TheValuesOfADecksChoicesGiveTheSameChoicesBack) {
+  Rig rig;
+  for (const DrillRow& drill : Drills()) {
+    DialogChoices c;
+    c.count = "9";
+    c.pattern = 1;
+    c.randomOrder = 1;
+    c.rows[2] = c.rows[9] = true;
+    c.with10 = true;
+    rig.session.Ok(drill.kind, c);
+    ASSERT_TRUE(rig.session.deck()) << drill.kind;
+    const DialogChoices dealt = ChoicesOf(*rig.session.deck());
+    EXPECT_EQ(Fields(ChoicesOfRoles(RoleValuesOf(dealt))), Fields(dealt)) << drill.kind;
+  }
+  for (const ChoiceRole role : {ChoiceRole::None, ChoiceRole::Count, ChoiceRole::Pattern, ChoiceRole::Order,
+                                ChoiceRole::Row, ChoiceRole::With0, ChoiceRole::With10, ChoiceRole::Code}) {
+    EXPECT_EQ(RoleNamed(RoleName(role)), role);
+  }
+  EXPECT_FALSE(RoleNamed("count"));
 }
 
 }  // namespace

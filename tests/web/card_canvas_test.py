@@ -31,7 +31,7 @@ const pictures = [];
 const step = () => { pictures.push([made, kept()]); made = 0; };
 try {
 app.resize(800, 600, 1);
-app.ok(6, {count: '12', questOp: 0});
+app.ok(6, [{role: 'Count', value: '12'}, {role: 'Pattern', value: 0}]);
 step();
 const first = snap();
 app.key('Enter'); app.key('Escape');
@@ -54,7 +54,7 @@ done({board: at(first, 530, 360), corner: at(first, 5, 5), greens: greens(first)
 KEPT_DIALS = """
 const kept = [];
 app.resize(800, 600, 1);
-app.ok(6, {count: '12', questOp: 0});
+app.ok(6, [{role: 'Count', value: '12'}, {role: 'Pattern', value: 0}]);
 for (const board of ['#0000ff', '#ff0000', '#00ffff']) {
   app.setColor('ClkBoardColor', board);
   app.key('Enter'); app.key('Escape');
