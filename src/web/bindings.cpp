@@ -286,6 +286,14 @@ class WebApp {
     PaintCard(state_, face, canvas, width_, height_);
   }
 
+  // Draws on the page's canvas of id `surface`, sized to w x h device pixels, the face the key named
+  // `key` would show next ("" for none: the face shown now); the card and its state stay as they are.
+  void drawAfter(const std::string& surface, const std::string& key, int w, int h) {
+    WebCanvas::SetSize(w, h, surface);
+    WebCanvas canvas(&fits_, &layers_, surface);
+    PaintCard(state_, session_.FaceAfter({key}), canvas, w, h);
+  }
+
   std::string countLabel(int kind, int item) const { return CountLabel(kind, item); }
 
   std::string color(const std::string& name) const {
@@ -448,6 +456,7 @@ EMSCRIPTEN_BINDINGS(numbario) {
       .function("key", &WebApp::key)
       .function("keyDown", &WebApp::keyDown)
       .function("paint", &WebApp::paint)
+      .function("drawAfter", &WebApp::drawAfter)
       .function("countLabel", &WebApp::countLabel)
       .function("color", &WebApp::color)
       .function("setColor", &WebApp::setColor)
