@@ -207,8 +207,8 @@ SetupDialog* TForm1::setupDialogOf(std::int32_t kind) const {
 }
 
 void TForm1::StartDeck(const DeckSpec& deck) {
-  session_.Start(deck);
-  if (SetupDialog* dialog = setupDialogOf(deck.kind)) dialog->showChoices(ChoicesOf(deck));
+  const DialogChoices choices = session_.Start(deck);
+  if (SetupDialog* dialog = setupDialogOf(deck.kind)) dialog->showChoices(choices);
   PaintBox1Paint();
 }
 

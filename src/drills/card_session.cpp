@@ -16,13 +16,13 @@ DialogOutcome CardSession::Ok(std::int32_t kind, const DialogChoices& choices) {
 CardSession::CodeStart CardSession::StartCode(std::string_view typed) {
   const CodeReading read = ReadDeckCode(typed);
   if (!read.deck) return {std::string(CodeErrorMessage(*read.error)), kNoDrill, {}};
-  Start(*read.deck);
-  return {std::nullopt, read.deck->kind, ChoicesOf(*read.deck)};
+  return {std::nullopt, read.deck->kind, Start(*read.deck)};
 }
 
-void CardSession::Start(const DeckSpec& deck) {
+DialogChoices CardSession::Start(const DeckSpec& deck) {
   DealDeck(state_, deck);
   deck_ = deck;
+  return ChoicesOf(deck);
 }
 
 bool CardSession::Replay() {

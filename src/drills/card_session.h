@@ -42,8 +42,9 @@ class CardSession {
   };
   // The deck a typed code names, from card 1.
   CodeStart StartCode(std::string_view typed);
-  // The deck `deck` names, from card 1, as its drill's OK would.
-  void Start(const DeckSpec& deck);
+  // The deck `deck` names, from card 1, as its drill's OK would; gives the choices its drill's setup
+  // dialog shows from now on.
+  DialogChoices Start(const DeckSpec& deck);
   // The running deck again from card 1; false (nothing changed) while no deck runs.
   bool Replay();
 
