@@ -30,17 +30,20 @@ BATCHES = 15   # draw-timed batches per face and surface, of BATCH key presses e
 BATCH = 20
 LOADS = 7      # page openings per load figure
 
-# (face, dialog settings of a run, the question text and the answer text the floor draws)
+# (face, the values of a run's setup dialog by role, the question text and the answer text the floor draws)
 FACES = [
-    ("numbers", 1, {"questOp": 0, "randomOrder": 0}, "  1  ", "  1  "),
-    ("what", 2, {"questOp": 0, "randomOrder": 0}, "1と2で", "  3  "),
-    ("add", 3, {"count": "40", "questOp": 2}, "8+5", "  13  "),
-    ("sub", 4, {"count": "40", "questOp": 2}, "13-5", "  8  "),
-    ("three", 5, {"count": "40", "questOp": 0}, "5+1+3", "  9  "),
-    ("clock", 6, {"count": "40", "questOp": 3}, "7じ45ふん", "7じ45ふん"),
-    ("times", 7, {"rows": [False] * 7 + [True] + [False] * 3, "randomOrder": 0}, "7×1", "  7  "),
-    ("divide", 8, {"rows": [False] * 6 + [True] + [False] * 3, "randomOrder": 0}, "7÷7", "  1  "),
+    ("numbers", 1, [("Pattern", 0), ("Order", 0)], "  1  ", "  1  "),
+    ("what", 2, [("Pattern", 0), ("Order", 0)], "1と2で", "  3  "),
+    ("add", 3, [("Count", "40"), ("Pattern", 2)], "8+5", "  13  "),
+    ("sub", 4, [("Count", "40"), ("Pattern", 2)], "13-5", "  8  "),
+    ("three", 5, [("Count", "40"), ("Pattern", 0)], "5+1+3", "  9  "),
+    ("clock", 6, [("Count", "40"), ("Pattern", 3)], "7じ45ふん", "7じ45ふん"),
+    ("times", 7, [("Row", 7, True), ("Order", 0)], "7×1", "  7  "),
+    ("divide", 8, [("Row", 6, True), ("Order", 0)], "7÷7", "  1  "),
 ]
+# Each as the page's setup dialog hands it to the module: [{role, row, value}].
+FACES = [(name, kind, [{"role": v[0], "row": v[1] if len(v) == 3 else 0, "value": v[-1]} for v in values], q, a)
+         for name, kind, values, q, a in FACES]
 
 # Runs one face: PRESSES key presses timed to the next frame; then BATCHES x BATCH key presses timed
 # to the card rasterised (a one-pixel read waits for it; batches because the page's clock is
@@ -63,14 +66,14 @@ const [kind, settings, texts, cells, presses, batches, batch, done] = arguments;
   // Frames first: reading pixels back may change how the browser keeps the canvas.
   for (let i = 0; i < presses; i++) {
     const t0 = performance.now();
-    app.key(i % 2 === 0 ? 13 : 27);
+    app.key(i % 2 === 0 ? 'Enter' : 'Escape');
     await frame();
     next.push(performance.now() - t0);
   }
   for (let b = 0; b < batches; b++) {
     let t0 = performance.now();
     for (let i = 0; i < batch; i++) {
-      app.key(i % 2 === 0 ? 13 : 27);
+      app.key(i % 2 === 0 ? 'Enter' : 'Escape');
       ctx.getImageData(0, 0, 1, 1);
     }
     draw.push((performance.now() - t0) / batch);

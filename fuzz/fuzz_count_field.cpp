@@ -23,7 +23,7 @@ namespace {
 
 struct Harness {
   Harness() {
-    const DrillContext ctx{state, random, window};
+    const DrillContext ctx{session, window};
     constexpr std::int32_t kKinds[] = {kAddKind, kSubKind, kThreeKind, kClockKind};
     for (std::size_t i = 0; i < std::size(kKinds); ++i) dialogs[i] = testing::NewDialog(kKinds[i], ctx);
     for (auto& dialog : dialogs) dialog->setErrorBox([this](QWidget*, const QString& message) { errors << message; });
@@ -31,6 +31,7 @@ struct Harness {
 
   DrillState state;
   fuzz::SeededRandom random;
+  CardSession session{state, random};
   testing::FakeCardWindow window;
   QStringList errors;
   std::unique_ptr<SetupDialog> dialogs[4];

@@ -45,17 +45,17 @@ constexpr std::size_t kStateOffset = 4;
 
 class Window final : public CardWindow {
  public:
-  explicit Window(DrillState& s) : s_(s) {}
+  Window(DrillState& s, CardSession& session) : s_(s), session_(session) {}
 
   int width = 775;
   int height = 514;
 
   // As the main window: settle the state for the surface, then the face of the running drill.
   void PaintBox1Paint() override {
-    SettleForDraw(s_, width, height);
+    session_.Settle(width, height);
     testing::RecordingCanvas canvas;
     poisonOutsideDeck();
-    PaintCard(s_, canvas, width, height);
+    PaintCard(s_, session_.Face(), canvas, width, height);
     ASAN_UNPOISON_MEMORY_REGION(&s_, sizeof s_);
     if (!IsDrawingKind(s_.CardKind)) return;
     if (s_.QuestIndex < 1 || s_.QuestIndex > s_.QuestNum + 1) {
@@ -99,14 +99,16 @@ class Window final : public CardWindow {
   }
 
   DrillState& s_;
+  CardSession& session_;
 };
 
 struct Harness {
   Harness()
       : state(*new (storage + kStateOffset) DrillState),
-        window(state) {
+        session(state, random),
+        window(state, session) {
     for (const DrillRow& drill : Drills()) {
-      dialogs.push_back(testing::NewDialog(drill.kind, {state, random, window}));
+      dialogs.push_back(testing::NewDialog(drill.kind, {session, window}));
       dialogs.back()->setErrorBox([](QWidget*, const QString&) {});
     }
   }
@@ -114,18 +116,20 @@ struct Harness {
   alignas(8) unsigned char storage[sizeof(DrillState) + kStateOffset];
   DrillState& state;
   fuzz::SeededRandom random;
+  CardSession session;
   Window window;
   std::vector<std::unique_ptr<SetupDialog>> dialogs;  // in the order of the menu
 };
 
 Harness* g_harness = nullptr;
 
-// Key codes: mostly Enter and Esc, then anything at all.
-int ReadKey(fuzz::Input& in) {
+// Keys: mostly Enter and Esc, then any other of the table's or a character, modified or not.
+KeyPress ReadKey(fuzz::Input& in) {
+  static constexpr std::string_view kOthers[] = {"F11", "F5", "PageDown", "a", ".", " ", "", "Unidentified"};
   const std::uint8_t k = in.byte();
-  if (k < 100) return kKeyEnter;
-  if (k < 200) return kKeyEscape;
-  return static_cast<int>(in.u32());
+  if (k < 100) return {"Enter"};
+  if (k < 200) return {"Escape"};
+  return {kOthers[k % std::size(kOthers)], (k & 1) != 0, (k & 2) != 0};
 }
 
 // A count as typed: a number, or up to three raw bytes.
@@ -163,8 +167,8 @@ SetupDialog& Configure(Harness& h, fuzz::Input& in) {
   return d;
 }
 
-void Press(Harness& h, int key) {
-  StepCard(h.state, key);
+void Press(Harness& h, const KeyPress& key) {
+  h.session.Key(key);
   h.window.PaintBox1Paint();
 }
 
@@ -187,9 +191,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int steps = 0; !in.empty() && steps < 4096; ++steps) {
     switch (in.byte() % 6) {
       case 0: Press(h, ReadKey(in)); break;
-      case 1:  // a burst of auto-repeated presses of one key
-        for (int n = in.byte() % 64, key = ReadKey(in); n > 0; --n) Press(h, key);
+      case 1: {  // a burst of auto-repeated presses of one key
+        int n = in.byte() % 64;
+        const KeyPress key = ReadKey(in);
+        for (; n > 0; --n) Press(h, {key.name, key.modified, true});
         break;
+      }
       case 2:  // a resize repaints
         h.window.width = in.u16() % 8001;
         h.window.height = in.u16() % 8001;

@@ -29,42 +29,60 @@
 
 namespace numbario {
 
-int VirtualKeyOf(int qtKey) {
-  switch (qtKey) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return kKeyEnter;
-    case Qt::Key_Escape: return kKeyEscape;
-    default: return (qtKey == kKeyEnter || qtKey == kKeyEscape) ? 0 : qtKey;
+namespace {
+
+// Qt's keys whose names are not the character they type, by the page's names for them.
+constexpr std::pair<int, std::string_view> kNamedKeys[] = {
+    {Qt::Key_Return, "Enter"},      {Qt::Key_Enter, "Enter"},       {Qt::Key_Escape, "Escape"},
+    {Qt::Key_Tab, "Tab"},           {Qt::Key_Backspace, "Backspace"}, {Qt::Key_Delete, "Delete"},
+    {Qt::Key_PageUp, "PageUp"},     {Qt::Key_PageDown, "PageDown"}, {Qt::Key_Home, "Home"},
+    {Qt::Key_End, "End"},           {Qt::Key_Left, "ArrowLeft"},    {Qt::Key_Right, "ArrowRight"},
+    {Qt::Key_Up, "ArrowUp"},        {Qt::Key_Down, "ArrowDown"},    {Qt::Key_Shift, "Shift"},
+    {Qt::Key_Control, "Control"},   {Qt::Key_Alt, "Alt"},           {Qt::Key_Meta, "Meta"},
+};
+
+}  // namespace
+
+std::string KeyNameOf(int qtKey, const QString& text) {
+  for (const auto& [key, name] : kNamedKeys) {
+    if (key == qtKey) return std::string(name);
   }
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F35) return "F" + std::to_string(qtKey - Qt::Key_F1 + 1);
+  if (!text.isEmpty() && text.at(0).isPrint()) return text.toStdString();
+  if (qtKey > 0x20 && qtKey < 0x7F) return std::string(1, static_cast<char>(QChar(qtKey).toLower().unicode()));
+  return qtKey == Qt::Key_Space ? " " : "";
 }
 
-TPaintBox::TPaintBox(const DrillState& state, CellFonts& fonts, QWidget* parent)
-    : QWidget(parent), state_(state), fonts_(fonts) {
+int VirtualKeyOf(int qtKey) { return KeyEffectOf({KeyNameOf(qtKey)}).step; }
+
+TPaintBox::TPaintBox(const CardSession& session, CellFonts& fonts, QWidget* parent)
+    : QWidget(parent), session_(session), fonts_(fonts) {
   setObjectName(QStringLiteral("PaintBox1"));
   setFocusPolicy(Qt::NoFocus);
   setMouseTracking(true);  // a pointer moved over the card shows the window is in use
   // A card covers the whole surface, so Qt need not clear it first.
-  setAttribute(Qt::WA_OpaquePaintEvent, IsDrawingKind(state_.CardKind));
+  setAttribute(Qt::WA_OpaquePaintEvent, session_.Face().side != FaceSide::None);
   InstallCardSurfaceAccessible();
 }
 
-std::string TPaintBox::spokenText() const { return CardSpeech(state_); }
+std::string TPaintBox::spokenText() const { return CardSpeech(session_.state(), session_.Face()); }
 
 void TPaintBox::paintEvent(QPaintEvent*) {
-  setAttribute(Qt::WA_OpaquePaintEvent, IsDrawingKind(state_.CardKind));
-  if (!IsDrawingKind(state_.CardKind)) return;
+  const CardFace face = session_.Face();
+  setAttribute(Qt::WA_OpaquePaintEvent, face.side != FaceSide::None);
+  if (face.side == FaceSide::None) return;
   QPainter painter(this);
   QPainterCanvas canvas(painter, fonts_, &layers_);
-  PaintCard(state_, canvas, width(), height());
+  PaintCard(session_.state(), face, canvas, width(), height());
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
   const bool stepping = event->button() == Qt::LeftButton || event->button() == Qt::RightButton;
   if (stepping && !clicks_.Press(isActiveWindow(), event->timestamp())) return;
   if (event->button() == Qt::LeftButton) {
-    emit stepKey(kKeyEnter);
+    emit stepKey(QStringLiteral("Enter"));
   } else if (event->button() == Qt::RightButton) {
-    emit stepKey(kKeyEscape);
+    emit stepKey(QStringLiteral("Escape"));
   } else {
     QWidget::mousePressEvent(event);
   }
@@ -81,22 +99,25 @@ void TPaintBox::resizeEvent(QResizeEvent* event) {
 }
 
 TForm1::TForm1(DrillState& state, RandomSource& random)
-    : state_(state), random_(random), fonts_(JapaneseGothicFamily()) {
+    : session_(state, random), fonts_(JapaneseGothicFamily()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(ToQString(kWindowCaption));
   QGuiApplication::setWindowIcon(AppIcon());
   setFont(JapaneseUiFont(15));
   setFocusPolicy(Qt::StrongFocus);
-  SetColorDefaults(state_);
+  SetColorDefaults(session_.state());
 
-  PaintBox1 = new TPaintBox(state_, fonts_, this);
+  PaintBox1 = new TPaintBox(session_, fonts_, this);
   setCentralWidget(PaintBox1);
-  connect(PaintBox1, &TPaintBox::resized, this, [this] { SettleForDraw(state_, PaintBox1->width(), PaintBox1->height()); });
-  connect(PaintBox1, &TPaintBox::stepKey, this, &TForm1::FormKeyDown);
+  connect(PaintBox1, &TPaintBox::resized, this, [this] { session_.Settle(PaintBox1->width(), PaintBox1->height()); });
+  connect(PaintBox1, &TPaintBox::stepKey, this, [this](const QString& key) {
+    const std::string name = key.toStdString();
+    FormKeyDown({name});
+  });
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm1::focusWindowChanged);
   buildMenu();
 
-  const DrillContext ctx{state_, random_, *this};
+  const DrillContext ctx{session_, *this};
   for (const DialogClass& c : DialogClasses()) {
     if (c.make) {
       c.make(ctx, this);
@@ -104,8 +125,14 @@ TForm1::TForm1(DrillState& state, RandomSource& random)
       OkDlg = new TOkDlg(this);
     }
   }
-  frmDeckCode = new TfrmDeckCode([this] { return DeckCodeText(); }, [this](const DeckSpec& d) { StartDeck(d); }, this);
-  connect(frmDeckCode, &QDialog::rejected, this, [this] { PaintBox1Paint(); });
+  const auto startCode = [this](const std::string& typed) {
+    const CardSession::CodeStart started = session_.StartCode(typed);
+    if (started.error) return started.error;
+    if (SetupDialog* dialog = setupDialogOf(started.kind)) dialog->showChoices(started.choices);
+    return std::optional<std::string>();
+  };
+  frmDeckCode = new TfrmDeckCode([this] { return DeckCodeText(); }, startCode, this);
+  connect(frmDeckCode, &QDialog::finished, this, [this] { PaintBox1Paint(); });
 
   // The card surface is 775 x 514 at first show.
   resize(775, 514 + menuBar()->sizeHint().height());
@@ -153,26 +180,25 @@ void TForm1::buildMenu() {
       }
     }
     made->setObjectName(ToQString(e.name));
-    if (e.needsDeck) {
-      auto* action = static_cast<QAction*>(made);
-      action->setEnabled(false);
-      deckActions_.push_back(action);
-    }
+    if (e.needsDeck) deckActions_.push_back(static_cast<QAction*>(made));
   }
+  pullEntries();
   FileMenu = menus["FileMenu"];
   SettingMenu = menus["SettingMenu"];
   Help1 = menus["Help1"];
-  for (QMenu* m : {FileMenu, Help1}) connect(m, &QMenu::aboutToShow, this, [this] { PaintBox1->clicks().Used(); });
+  for (QMenu* m : {FileMenu, Help1}) {
+    connect(m, &QMenu::aboutToShow, this, [this] {
+      PaintBox1->clicks().Used();
+      pullEntries();
+    });
+  }
   ExitMenu = menuBar()->findChild<QAction*>(QStringLiteral("ExitMenu"));
   ReplayMenu = menuBar()->findChild<QAction*>(QStringLiteral("ReplayMenu"));
   PrintMenu = menuBar()->findChild<QAction*>(QStringLiteral("PrintMenu"));
 }
 
-bool TForm1::DeckHasCards() const { return deck_.has_value() && state_.QuestNum > 0; }
-
-void TForm1::DeckDealt(const std::optional<DeckSpec>& deck) {
-  deck_ = deck;
-  for (QAction* action : deckActions_) action->setEnabled(DeckHasCards());
+void TForm1::pullEntries() {
+  for (QAction* action : deckActions_) action->setEnabled(session_.EntryEnabled(true));
 }
 
 SetupDialog* TForm1::setupDialogOf(std::int32_t kind) const {
@@ -181,27 +207,24 @@ SetupDialog* TForm1::setupDialogOf(std::int32_t kind) const {
 }
 
 void TForm1::StartDeck(const DeckSpec& deck) {
-  DealDeck(state_, deck);
-  if (SetupDialog* dialog = setupDialogOf(deck.kind)) dialog->showChoices(ChoicesOf(deck));
-  DeckDealt(deck);
+  const DialogChoices choices = session_.Start(deck);
+  if (SetupDialog* dialog = setupDialogOf(deck.kind)) dialog->showChoices(choices);
   PaintBox1Paint();
 }
 
 void TForm1::ReplayDeck() {
-  if (!DeckHasCards()) return;
-  DealDeck(state_, *deck_);
-  PaintBox1Paint();
+  if (session_.Replay()) PaintBox1Paint();
 }
 
-std::string TForm1::DeckCodeText() const { return deck_ ? DeckCode(*deck_) : std::string(); }
+std::string TForm1::DeckCodeText() const { return session_.Code(); }
 
 void TForm1::PrintDeck() {
-  if (!DeckHasCards()) return;
+  if (!session_.EntryEnabled(true)) return;
   QPrinter printer(QPrinter::HighResolution);
   QPrintPreviewDialog preview(&printer, this);
   const SheetHeader header{DeckCodeText(), SheetDate(QDate::currentDate())};
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-          [this, header](QPrinter* p) { PrintWorksheet(*p, state_, header); });
+          [this, header](QPrinter* p) { PrintWorksheet(*p, session_.state(), header); });
   preview.exec();
   PaintBox1Paint();
 }
@@ -209,13 +232,14 @@ void TForm1::PrintDeck() {
 void TForm1::ExitMenuClick() { close(); }
 
 void TForm1::PaintBox1Paint() {
-  SettleForDraw(state_, PaintBox1->width(), PaintBox1->height());
+  session_.Settle(PaintBox1->width(), PaintBox1->height());
+  pullEntries();
   PaintBox1->update();
   AnnounceCard(PaintBox1);
 }
 
-void TForm1::FormKeyDown(int key) {
-  StepCard(state_, key);
+void TForm1::FormKeyDown(const KeyPress& key) {
+  if (session_.Key(key).fullScreen) ToggleFullScreen();
   PaintBox1Paint();
 }
 
@@ -248,8 +272,9 @@ bool TForm1::isOwnWindow(const QWindow* window) const {
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
   PaintBox1->clicks().Used();
-  if (event->key() == Qt::Key_F11 && !event->isAutoRepeat()) ToggleFullScreen();
-  FormKeyDown(VirtualKeyOf(event->key()));
+  const std::string name = KeyNameOf(event->key(), event->text());
+  const bool modified = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+  FormKeyDown({name, modified, event->isAutoRepeat()});
 }
 
 void TForm1::focusInEvent(QFocusEvent* event) {

@@ -12,7 +12,7 @@
 #include "dialogs/setup_dialog.h"
 #include "draw/japanese_font.h"
 #include "draw/qpainter_canvas.h"
-#include "drills/deck.h"
+#include "drills/card_session.h"
 #include "drills/drill_state.h"
 #include "drills/random_source.h"
 
@@ -25,6 +25,10 @@ class TOkDlg;
 class TfrmDeckCode;
 class SetupDialog;
 
+// A Qt key by the name the key table knows it by: "Enter" for Return and Enter, "Escape", "F11",
+// "PageDown", or the character it types ("" when it types none and has no name here).
+std::string KeyNameOf(int qtKey, const QString& text = QString());
+
 // The virtual-key code the step rule sees for a Qt key: 13 for Return and Enter, 27 for Escape.
 int VirtualKeyOf(int qtKey);
 
@@ -32,7 +36,7 @@ int VirtualKeyOf(int qtKey);
 class TPaintBox : public QWidget {
   Q_OBJECT
  public:
-  TPaintBox(const DrillState& state, CellFonts& fonts, QWidget* parent);
+  TPaintBox(const CardSession& session, CellFonts& fonts, QWidget* parent);
 
   // Which clicks step: the main window tells it when it comes to the front and when it is used.
   ClickGate& clicks() { return clicks_; }
@@ -43,7 +47,7 @@ class TPaintBox : public QWidget {
  signals:
   void resized();
   // A left click or a tap asks for Enter, a right click for Esc, once the window is in use.
-  void stepKey(int key);
+  void stepKey(const QString& key);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -52,7 +56,7 @@ class TPaintBox : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  const DrillState& state_;
+  const CardSession& session_;
   CellFonts& fonts_;
   LayerCache layers_;
   ClickGate clicks_;
@@ -66,8 +70,8 @@ class TForm1 : public QMainWindow, public CardWindow {
   ~TForm1() override;
 
   void PaintBox1Paint() override;
-  void DeckDealt(const std::optional<DeckSpec>& deck) override;
-  void FormKeyDown(int key);
+  // Every key press at the card: the step rule and what else the key table gives it, then a redraw.
+  void FormKeyDown(const KeyPress& key);
   // Deals a deck by what names it and starts it at card 1, as its drill's OK would; its setup
   // dialog shows its choices from now on.
   void StartDeck(const DeckSpec& deck);
@@ -80,7 +84,8 @@ class TForm1 : public QMainWindow, public CardWindow {
   // F11: full screen on the window's screen, without the menu bar, and back.
   void ToggleFullScreen();
 
-  DrillState& state() { return state_; }
+  DrillState& state() { return session_.state(); }
+  CardSession& session() { return session_; }
   TPaintBox* PaintBox1 = nullptr;
 
   QMenu* FileMenu = nullptr;
@@ -102,19 +107,17 @@ class TForm1 : public QMainWindow, public CardWindow {
 
  private:
   void buildMenu();
-  // Whether a deck of at least one card runs: what 同じ問題をもう一度 and 印刷... need.
-  bool DeckHasCards() const;
   void ExitMenuClick();
   void focusWindowChanged(QWindow* now);
   bool isOwnWindow(const QWindow* window) const;
+  // Enables the entries that need a running deck by what the session says.
+  void pullEntries();
 
-  DrillState& state_;
-  RandomSource& random_;
+  CardSession session_;
   CellFonts fonts_;
   bool centred_ = false;
   bool lastFocusOwn_ = false;  // whether the window that last had the keyboard was this program's
-  std::optional<DeckSpec> deck_;  // what names the running deck
-  std::vector<QAction*> deckActions_;  // enabled only while a deck of cards runs
+  std::vector<QAction*> deckActions_;  // the entries that need a running deck
 };
 
 }  // namespace numbario

@@ -19,7 +19,7 @@ void ErrorBoxWithQt(QWidget* parent, const QString& message) {
 
 }  // namespace
 
-TfrmDeckCode::TfrmDeckCode(CurrentCode current, StartDeck start, QWidget* parent)
+TfrmDeckCode::TfrmDeckCode(CurrentCode current, StartCode start, QWidget* parent)
     : QDialog(parent),
       widgets_(BuildForm(this, DeckCodeForm())),
       current_(std::move(current)),
@@ -37,15 +37,14 @@ TfrmDeckCode::TfrmDeckCode(CurrentCode current, StartDeck start, QWidget* parent
 void TfrmDeckCode::setErrorBox(ErrorBox box) { errorBox_ = box ? std::move(box) : ErrorBoxWithQt; }
 
 void TfrmDeckCode::BitBtn1Click() {
-  const CodeReading read = ReadDeckCode(edtCode->text().toStdString());
-  if (!read.deck) {
-    errorBox_(this, ToQString(CodeErrorMessage(*read.error)));
+  // The deck is dealt while the dialog is open; the main window draws it once the dialog is accepted.
+  if (const std::optional<std::string> error = start_(edtCode->text().toStdString())) {
+    errorBox_(this, ToQString(*error));
     edtCode->setFocus();
     edtCode->selectAll();
     return;
   }
   accept();
-  start_(*read.deck);
 }
 
 void TfrmDeckCode::showEvent(QShowEvent* event) {

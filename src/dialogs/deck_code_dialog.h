@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "dialogs/form_builder.h"
@@ -16,10 +17,11 @@ class TfrmDeckCode : public QDialog {
   Q_OBJECT
  public:
   using CurrentCode = std::function<std::string()>;    // the running deck's code; "" for none
-  using StartDeck = std::function<void(const DeckSpec&)>;
+  // Deals the deck a typed code names; gives the error box's text, and changes nothing, when it names none.
+  using StartCode = std::function<std::optional<std::string>(const std::string& typed)>;
   using ErrorBox = std::function<void(QWidget* parent, const QString& message)>;
 
-  TfrmDeckCode(CurrentCode current, StartDeck start, QWidget* parent);
+  TfrmDeckCode(CurrentCode current, StartCode start, QWidget* parent);
 
   // A seam for tests: replaces the modal error box (an empty function restores it).
   void setErrorBox(ErrorBox box);
@@ -38,7 +40,7 @@ class TfrmDeckCode : public QDialog {
 
   FormWidgets widgets_;
   CurrentCode current_;
-  StartDeck start_;
+  StartCode start_;
   ErrorBox errorBox_;
 };
 

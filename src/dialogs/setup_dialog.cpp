@@ -86,57 +86,47 @@ void SetupDialog::chooseColor(const ColorTarget& target) {
   const std::optional<TColor> chosen = chooser_(this, lastChosen_);
   if (!chosen) return;
   lastChosen_ = *chosen;
-  ctx_.state.*target.variable = *chosen;
+  ctx_.session.state().*target.variable = *chosen;
   target.swatch->setBrushColor(*chosen);
 }
 
 void SetupDialog::FormActivate() {
-  for (const ColorTarget& target : colors_) target.swatch->setBrushColor(ctx_.state.*target.variable);
+  for (const ColorTarget& target : colors_) target.swatch->setBrushColor(ctx_.session.state().*target.variable);
 }
 
-DialogChoices SetupDialog::choices() const {
-  DialogChoices out;
+std::vector<RoleValue> SetupDialog::choices() const {
+  std::vector<RoleValue> out;
   for (const ControlDesc& c : form_.controls) {
-    const bool ticked = c.kind == ControlKind::CheckBox && control<QCheckBox>(c.name)->isChecked();
-    switch (c.role) {
-      case ChoiceRole::None:
-      case ChoiceRole::Code: break;
-      case ChoiceRole::Count: out.count = control<QLineEdit>(c.name)->text().toStdString(); break;
-      case ChoiceRole::Pattern: out.pattern = control<RadioGroup>(c.name)->itemIndex(); break;
-      case ChoiceRole::Order: out.randomOrder = control<RadioGroup>(c.name)->itemIndex(); break;
-      case ChoiceRole::Row: out.rows.at(static_cast<std::size_t>(c.row)) = ticked; break;
-      case ChoiceRole::With0: out.with0 = ticked; break;
-      case ChoiceRole::With10: out.with10 = ticked; break;
+    if (c.role == ChoiceRole::None || c.role == ChoiceRole::Code) continue;
+    RoleValue v{c.role, c.row, {}, 0};
+    switch (c.kind) {
+      case ControlKind::CountEdit: v.text = control<QLineEdit>(c.name)->text().toStdString(); break;
+      case ControlKind::Radios: v.number = control<RadioGroup>(c.name)->itemIndex(); break;
+      case ControlKind::CheckBox: v.number = control<QCheckBox>(c.name)->isChecked() ? 1 : 0; break;
+      default: continue;
     }
+    out.push_back(std::move(v));
   }
   return out;
 }
 
 void SetupDialog::showChoices(const DialogChoices& choices) {
   for (const ControlDesc& c : form_.controls) {
-    auto* box = c.kind == ControlKind::CheckBox ? control<QCheckBox>(c.name) : nullptr;
-    switch (c.role) {
-      case ChoiceRole::None:
-      case ChoiceRole::Code: break;
-      case ChoiceRole::Count: control<QLineEdit>(c.name)->setText(ToQString(choices.count)); break;
-      case ChoiceRole::Pattern: {
-        control<RadioGroup>(c.name)->setItemIndex(choices.pattern);
-        if (auto* label = control<QLabel>(TextSource::CountLabel)) {
-          label->setText(ToQString(CountLabel(form_.kind, choices.pattern)));
-        }
-        break;
-      }
-      case ChoiceRole::Order: control<RadioGroup>(c.name)->setItemIndex(choices.randomOrder); break;
-      case ChoiceRole::Row: box->setChecked(choices.rows.at(static_cast<std::size_t>(c.row))); break;
-      case ChoiceRole::With0: box->setChecked(choices.with0); break;
-      case ChoiceRole::With10: box->setChecked(choices.with10); break;
+    if (c.role == ChoiceRole::None || c.role == ChoiceRole::Code) continue;
+    const RoleValue v = RoleValueOf(choices, c.role, c.row);
+    switch (c.kind) {
+      case ControlKind::CountEdit: control<QLineEdit>(c.name)->setText(ToQString(v.text)); break;
+      case ControlKind::Radios: control<RadioGroup>(c.name)->setItemIndex(v.number); break;
+      case ControlKind::CheckBox: control<QCheckBox>(c.name)->setChecked(v.number != 0); break;
+      default: break;
     }
+    auto* label = c.role == ChoiceRole::Pattern ? control<QLabel>(TextSource::CountLabel) : nullptr;
+    if (label) label->setText(ToQString(CountLabel(form_.kind, v.number)));
   }
 }
 
 void SetupDialog::BitBtn1Click() {
-  const NewDeck dealt = DealNewDeck(ctx_.state, ctx_.random, form_.kind, choices());
-  const DialogOutcome& outcome = dealt.outcome;
+  const DialogOutcome outcome = ctx_.session.Ok(form_.kind, choices());
   if (outcome.error) {
     errorBox_(this, ToQString(*outcome.error));
     done(QDialog::Accepted);
@@ -145,7 +135,6 @@ void SetupDialog::BitBtn1Click() {
   auto* countField = control<QLineEdit>(ChoiceRole::Count);
   if (countField && outcome.countText) countField->setText(ToQString(*outcome.countText));
   done(QDialog::Accepted);
-  ctx_.window.DeckDealt(dealt.deck);
   ctx_.window.PaintBox1Paint();
 }
 

@@ -12,10 +12,9 @@
 #include <vector>
 
 #include "dialogs/form_builder.h"
-#include "drills/deck.h"
+#include "drills/card_session.h"
 #include "drills/dialog_ok.h"
 #include "drills/drill_state.h"
-#include "drills/random_source.h"
 
 namespace numbario {
 
@@ -25,13 +24,11 @@ class CardWindow {
   virtual ~CardWindow() = default;
   // Redraws the current card of the running drill, or nothing when none runs.
   virtual void PaintBox1Paint() = 0;
-  // A dialog's OK dealt a deck: what names it, or nothing when no code can.
-  virtual void DeckDealt(const std::optional<DeckSpec>& deck) { (void)deck; }
 };
 
+// The session a dialog's OK deals through (its state holds the colours), and the window it redraws.
 struct DrillContext {
-  DrillState& state;
-  RandomSource& random;
+  CardSession& session;
   CardWindow& window;
 };
 
@@ -76,8 +73,8 @@ class SetupDialog : public QDialog {
   DrillContext ctx_;
 
  private:
-  // What the controls hold now, read by their roles.
-  DialogChoices choices() const;
+  // What the controls hold now, a value for each control of a role.
+  std::vector<RoleValue> choices() const;
 
   // OK through the shared rule: on a count that is no integer the error box shows and the dialog
   // closes with nothing of the drill changed; otherwise the count field shows what the rule wrote

@@ -50,12 +50,23 @@ void ShowClock(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h) {
   ShowCardBody(s, c, w, h, *DrillOf(kClockKind));
 }
 
-void PaintCard(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h) {
-  const DrillRow* drill = DrillOf(s.CardKind);
-  if (!drill) return;
-  if (FaceFrameStart(s, c, w, h, s.*drill->background) || PastDeck(s)) return;
-  ShowCardBody(s, c, w, h, *drill);
+void PaintCard(const DrillState& s, const CardFace& face, Canvas& c, std::int32_t w, std::int32_t h) {
+  const DrillRow* drill = DrillOf(face.kind);
+  if (!drill || face.side == FaceSide::None) return;
+  FillScreen(c, 0, 0, w, h, s.*drill->background);
+  if (face.side == FaceSide::End) {
+    DrawFitText(c, w, h, s.MColor, kEndCardText);
+  } else if (face.side == FaceSide::Question && drill->picture != CardPicture::None) {
+    DrawCardPicture(c, s, *drill, face.card, w, h, {s.CircleColor, ClockColors::From(s)});
+  } else if (face.side != FaceSide::Blank) {
+    if (const std::optional<CardTexts> texts = drill->texts(s, face.card)) {
+      const bool question = face.side == FaceSide::Question;
+      DrawFitText(c, w, h, question ? s.MColor : s.KColor, question ? texts->question : texts->answer);
+    }
+  }
 }
+
+void PaintCard(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h) { PaintCard(s, FaceOf(s), c, w, h); }
 
 void DrawCardPicture(Canvas& c, const DrillState& s, const DrillRow& drill, std::int32_t index, std::int32_t w,
                      std::int32_t h, const PictureColors& colors) {

@@ -5,15 +5,20 @@
 
 #include "draw/canvas.h"
 #include "draw/clock_face.h"
+#include "drills/card_face.h"
 #include "drills/card_text.h"
 #include "drills/drill_state.h"
 #include "drills/drills.h"
 
 namespace numbario {
 
-// The card of s.CardKind (or the end card) on a w x h surface: the picture or text its row names;
-// nothing for no drill. The state is read only: the caller settles it first (SettleForDraw), so the
-// end card's index is in place.
+// `face` of the deck and colours of `s` on a w x h surface: the picture or text its drill's row
+// names, the end card, the background alone, or nothing for no drill. Any face of the deck can be
+// drawn, not only the one shown.
+void PaintCard(const DrillState& s, const CardFace& face, Canvas& c, std::int32_t w, std::int32_t h);
+
+// The face `s` shows (FaceOf); the caller settles it first (SettleForDraw), so the end card's
+// index is in place.
 void PaintCard(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h);
 
 // The two picture faces as PaintCard draws them, whatever CardKind says.

@@ -28,17 +28,19 @@ std::string SaidInWords(const std::string& text, std::span<const SaidAs> words) 
   return out;
 }
 
-std::string CardSpeech(const DrillState& s) {
-  const DrillRow* drill = DrillOf(s.CardKind);
+std::string CardSpeech(const DrillState& s, const CardFace& face) {
+  const DrillRow* drill = DrillOf(face.kind);
   if (!drill) return {};
-  if (s.QuestIndex > s.QuestNum) return kEndCardText;
+  if (face.side == FaceSide::End) return kEndCardText;
+  if (face.side != FaceSide::Question && face.side != FaceSide::Answer) return {};
   // The deck holds QuestOrder's 10 cards or QuestList's 121: a card outside either is never drawn.
-  const std::optional<CardTexts> texts = drill->texts(s, s.QuestIndex);
+  const std::optional<CardTexts> texts = drill->texts(s, face.card);
   if (!texts) return {};
-  if (s.AnswerShown == 1) return WithoutBlanks(texts->answer);
-  if (s.AnswerShown != 0) return {};
+  if (face.side == FaceSide::Answer) return WithoutBlanks(texts->answer);
   if (drill->pictureSpeech) return drill->pictureSpeech;
   return SaidInWords(WithoutBlanks(texts->question), drill->spokenWords);
 }
+
+std::string CardSpeech(const DrillState& s) { return CardSpeech(s, FaceOf(s)); }
 
 }  // namespace numbario

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "drills/card_face.h"
 #include "drills/drill_state.h"
 
 namespace numbario {
@@ -29,9 +30,12 @@ inline constexpr const char* kClockQuestion = "とけいは なんじ なんぷ�
 // The text with each sign of `words` replaced by what it is said as.
 std::string SaidInWords(const std::string& text, std::span<const SaidAs> words);
 
-// The words of the current card (QuestIndex, AnswerShown) of a state settled for drawing: the
+// The words of the current card (FaceOf: QuestIndex, AnswerShown) of a state settled for drawing: the
 // question as the drill's row says it ("8 たす 5", "8は 3と いくつ"), the answer as drawn without its
 // blanks ("13", "7じ45ふん"), the end card "おわり"; "" when no drill runs or the card shows nothing.
 std::string CardSpeech(const DrillState& s);
+
+// The words of `face` of the deck of `s`, as above.
+std::string CardSpeech(const DrillState& s, const CardFace& face);
 
 }  // namespace numbario

@@ -1,8 +1,12 @@
-// What a setup dialog's controls hold when OK is pressed.
+// What a setup dialog's controls hold when OK is pressed, read by the role of each control.
 #pragma once
 
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace numbario {
 
@@ -15,5 +19,41 @@ struct DialogChoices {
   bool with0 = false;           // "０を入れる"
   bool with10 = false;          // "10を入れる"
 };
+
+// What OK reads from a control. Each edition reads a dialog's choices by these roles alone.
+enum class ChoiceRole {
+  None,     // OK reads nothing here
+  Count,    // CountEdit: the count field's text
+  Pattern,  // Radios: the chosen pattern item; a count label follows it
+  Order,    // Radios: 0 "なし" ascending, 1 "あり" shuffled
+  Row,      // CheckBox: whether table row `row` is in the deck
+  With0,    // CheckBox "０を入れる": factor or quotient 0 too
+  With10,   // CheckBox "10を入れる": factor or quotient 10 too
+  Code,     // TextEdit: a deck's code
+};
+
+// The role's name as the page's description spells it.
+std::string_view RoleName(ChoiceRole role);
+// The role of that name; none for a name of no role.
+std::optional<ChoiceRole> RoleNamed(std::string_view name);
+
+// One control's value as a front end reads it, by the control's role.
+struct RoleValue {
+  ChoiceRole role = ChoiceRole::None;
+  int row = 0;       // Row: the table row the box ticks
+  std::string text;  // Count: the field's text
+  int number = 0;    // Pattern, Order: the item index; Row, With0, With10: 1 ticked, 0 not
+  friend bool operator==(const RoleValue&, const RoleValue&) = default;
+};
+
+// The choices a dialog's values make; a role the dialog lacks keeps its default, and None and Code
+// (which OK does not read) are passed over.
+DialogChoices ChoicesOfRoles(std::span<const RoleValue> values);
+
+// The value a control of `role` (with its `row`) shows for `choices`.
+RoleValue RoleValueOf(const DialogChoices& choices, ChoiceRole role, int row = 0);
+
+// A value for every role OK reads, every table row included: what a front end sets its controls from.
+std::vector<RoleValue> RoleValuesOf(const DialogChoices& choices);
 
 }  // namespace numbario

@@ -377,20 +377,6 @@ const ControlDesc* FindControl(const FormDesc& form, TextSource source) {
   return FirstWhere(form, [source](const ControlDesc& c) { return c.source == source; });
 }
 
-std::string_view RoleName(ChoiceRole role) {
-  switch (role) {
-    case ChoiceRole::None: return "None";
-    case ChoiceRole::Count: return "Count";
-    case ChoiceRole::Pattern: return "Pattern";
-    case ChoiceRole::Order: return "Order";
-    case ChoiceRole::Row: return "Row";
-    case ChoiceRole::With0: return "With0";
-    case ChoiceRole::With10: return "With10";
-    case ChoiceRole::Code: return "Code";
-  }
-  return "";
-}
-
 std::span<const std::string_view> OrderCaptions() { return kOrderCaptions; }
 
 std::vector<std::string> ItemsOf(const FormDesc& form, const ControlDesc& control) {

@@ -38,6 +38,7 @@
 #include <string_view>
 #include <vector>
 
+#include "drills/dialog_choices.h"
 #include "drills/drill_state.h"
 #include "forms/arrange_items.h"
 #include "forms/box.h"
@@ -78,21 +79,6 @@ enum class TextSource {
 inline constexpr auto kTextSourceNames = std::to_array<std::string_view>({"Caption", "PatternItems", "OrderItems", "CountLabel"});
 static_assert(kTextSourceNames.size() == static_cast<std::size_t>(TextSource::CountLabel) + 1);
 constexpr std::string_view NameOf(TextSource source) { return kTextSourceNames[static_cast<std::size_t>(source)]; }
-
-// What OK reads from a control. Each edition reads a dialog's choices by these roles alone.
-enum class ChoiceRole {
-  None,     // OK reads nothing here
-  Count,    // CountEdit: the count field's text
-  Pattern,  // Radios: the chosen pattern item; a count label follows it
-  Order,    // Radios: 0 "なし" ascending, 1 "あり" shuffled
-  Row,      // CheckBox: whether table row `row` is in the deck
-  With0,    // CheckBox "０を入れる": factor or quotient 0 too
-  With10,   // CheckBox "10を入れる": factor or quotient 10 too
-  Code,     // TextEdit: a deck's code
-};
-
-// The role's name as the page's description spells it.
-std::string_view RoleName(ChoiceRole role);
 
 struct ControlDesc {
   ControlKind kind = ControlKind::Label;

@@ -14,6 +14,7 @@
 #include "draw/fit_text.h"
 #include "draw/svg_canvas.h"
 #include "draw/worksheet.h"
+#include "drills/card_session.h"
 #include "drills/card_speech.h"
 #include "drills/deck.h"
 #include "drills/dialog_ok.h"
@@ -204,21 +205,45 @@ val ArrangeRadioItems(int groupWidth, int groupHeight, int columns, val needs, i
   return out;
 }
 
-bool BoolOf(const val& v) { return !v.isUndefined() && !v.isNull() && v.as<bool>(); }
+// A dialog's values as the page reads its controls: [{ role, row, value }], `value` the text of a
+// count field, the item index of a radio group or whether a box is ticked.
+std::vector<RoleValue> RoleValuesFromPage(const val& values) {
+  std::vector<RoleValue> out;
+  const int n = values["length"].as<int>();
+  for (int i = 0; i < n; ++i) {
+    const val v = values[i];
+    const std::optional<ChoiceRole> role = RoleNamed(v["role"].as<std::string>());
+    if (!role) continue;
+    RoleValue read{*role, v["row"].isNumber() ? v["row"].as<int>() : 0, {}, 0};
+    const val value = v["value"];
+    if (value.isString()) {
+      read.text = value.as<std::string>();
+    } else if (value.isNumber()) {
+      read.number = value.as<int>();
+    } else {
+      read.number = value.as<bool>() ? 1 : 0;
+    }
+    out.push_back(std::move(read));
+  }
+  return out;
+}
 
-int IntOf(const val& v, int fallback) { return v.isUndefined() || v.isNull() ? fallback : v.as<int>(); }
-
-// A dialog's choices as the page's setup dialogs read and show them.
-val SettingsOf(const DialogChoices& choices) {
-  val out = val::object();
-  out.set("count", choices.count);
-  out.set("questOp", choices.pattern);
-  out.set("randomOrder", choices.randomOrder);
-  val rows = val::array();
-  for (const bool row : choices.rows) rows.call<void>("push", row);
-  out.set("rows", rows);
-  out.set("with0", choices.with0);
-  out.set("with10", choices.with10);
+// The values a setup dialog's controls show for `choices`, in the shape the page reads them.
+val RoleValuesForPage(const DialogChoices& choices) {
+  val out = val::array();
+  for (const RoleValue& v : RoleValuesOf(choices)) {
+    val item = val::object();
+    item.set("role", std::string(RoleName(v.role)));
+    item.set("row", v.row);
+    if (v.role == ChoiceRole::Count) {
+      item.set("value", v.text);
+    } else if (v.role == ChoiceRole::Pattern || v.role == ChoiceRole::Order) {
+      item.set("value", v.number);
+    } else {
+      item.set("value", v.number != 0);
+    }
+    out.call<void>("push", item);
+  }
   return out;
 }
 
@@ -233,22 +258,40 @@ class WebApp {
     width_ = static_cast<std::int32_t>(std::lround(std::max(0.0, cssWidth) * ratio));
     height_ = static_cast<std::int32_t>(std::lround(std::max(0.0, cssHeight) * ratio));
     WebCanvas::SetSize(width_, height_);
-    SettleForDraw(state_, width_, height_);
+    session_.Settle(width_, height_);
     paint();
   }
 
-  void key(int keyCode) {
-    StepCard(state_, keyCode);
-    redraw();
+  // A press of the key named as KeyboardEvent.key names it, with no modifier: a click or a tap.
+  void key(const std::string& name) { keyDown(name, false, false); }
+
+  // A key press at the card: gives { fullScreen, keep }, whether the page toggles full screen and
+  // whether it keeps the key from the browser.
+  val keyDown(const std::string& name, bool modified, bool repeat) {
+    const KeyEffect effect = session_.Key({name, modified, repeat});
+    if (effect.redraw) redraw();
+    val out = val::object();
+    out.set("fullScreen", effect.fullScreen);
+    out.set("keep", effect.keepFromBrowser);
+    return out;
   }
 
   void paint() {
-    if (!IsDrawingKind(state_.CardKind)) {
+    const CardFace face = session_.Face();
+    if (face.side == FaceSide::None) {
       WebCanvas::Clear();
       return;
     }
     WebCanvas canvas(&fits_, &layers_);
-    PaintCard(state_, canvas, width_, height_);
+    PaintCard(state_, face, canvas, width_, height_);
+  }
+
+  // Draws on the page's canvas of id `surface`, sized to w x h device pixels, the face the key named
+  // `key` would show next ("" for none: the face shown now); the card and its state stay as they are.
+  void drawAfter(const std::string& surface, const std::string& key, int w, int h) {
+    WebCanvas::SetSize(w, h, surface);
+    WebCanvas canvas(&fits_, &layers_, surface);
+    PaintCard(state_, session_.FaceAfter({key}), canvas, w, h);
   }
 
   std::string countLabel(int kind, int item) const { return CountLabel(kind, item); }
@@ -264,29 +307,15 @@ class WebApp {
     if (field && c) state_.*field = *c;
   }
 
-  val ok(int kind, val settings) {
-    DialogChoices choices;
-    const val count = settings["count"];
-    if (!count.isUndefined() && !count.isNull()) choices.count = count.as<std::string>();
-    choices.pattern = IntOf(settings["questOp"], 0);
-    choices.randomOrder = IntOf(settings["randomOrder"], 0);
-    const val rows = settings["rows"];
-    if (!rows.isUndefined() && !rows.isNull()) {
-      const int n = std::min(rows["length"].as<int>(), static_cast<int>(choices.rows.size()));
-      for (int i = 0; i < n; ++i) choices.rows[static_cast<std::size_t>(i)] = BoolOf(rows[i]);
-    }
-    choices.with0 = BoolOf(settings["with0"]);
-    choices.with10 = BoolOf(settings["with10"]);
-
-    const NewDeck dealt = DealNewDeck(state_, random_, kind, choices);
-    const DialogOutcome& outcome = dealt.outcome;
+  // OK of drill `kind`'s setup dialog with what its controls hold, [{ role, row, value }].
+  val ok(int kind, val values) {
+    const DialogOutcome outcome = session_.Ok(kind, RoleValuesFromPage(values));
     val result = val::object();
     if (outcome.error) {
       result.set("ok", false);
       result.set("message", *outcome.error);
       return result;
     }
-    deck_ = dealt.deck;
     redraw();
     result.set("ok", true);
     result.set("countText", outcome.countText ? val(*outcome.countText) : val::null());
@@ -295,37 +324,33 @@ class WebApp {
 
   void cancel() { redraw(); }
 
-  // Whether a deck of at least one card runs: the entries that need one are enabled only then.
-  bool hasDeck() const { return deck_.has_value() && state_.QuestNum > 0; }
+  // Whether a menu entry is enabled: one that needs a running deck only while a code names a deck of cards.
+  bool entryEnabled(bool needsDeck) const { return session_.EntryEnabled(needsDeck); }
 
   // The running deck's code; "" with no deck.
-  std::string deckCode() const { return deck_ ? DeckCode(*deck_) : std::string(); }
+  std::string deckCode() const { return session_.Code(); }
 
   // Deals and starts the deck a typed code names. Gives { ok: false, message } and changes nothing
-  // when the code names none; else { ok: true, kind, settings }, the choices its drill's setup dialog
-  // shows from then on.
+  // when the code names none; else { ok: true, kind, choices }, the values its drill's setup dialog's
+  // controls show from then on, in the shape ok() takes them.
   val startCode(const std::string& typed) {
-    const CodeReading read = ReadDeckCode(typed);
+    const CardSession::CodeStart started = session_.StartCode(typed);
     val result = val::object();
-    if (!read.deck) {
+    if (started.error) {
       result.set("ok", false);
-      result.set("message", std::string(CodeErrorMessage(*read.error)));
+      result.set("message", *started.error);
       return result;
     }
-    deck_ = *read.deck;
-    DealDeck(state_, *deck_);
     redraw();
     result.set("ok", true);
-    result.set("kind", deck_->kind);
-    result.set("settings", SettingsOf(ChoicesOf(*deck_)));
+    result.set("kind", started.kind);
+    result.set("choices", RoleValuesForPage(started.choices));
     return result;
   }
 
   // The running deck again from its first card.
   void replay() {
-    if (!hasDeck()) return;
-    DealDeck(state_, *deck_);
-    redraw();
+    if (session_.Replay()) redraw();
   }
 
   // The running deck's worksheet and answer key, a page an SVG text in tenths of a millimetre;
@@ -333,13 +358,13 @@ class WebApp {
   // says to start a drill first.
   val worksheet(const std::string& date) const {
     val pages = val::array();
-    if (!hasDeck()) {
+    if (!session_.EntryEnabled(true)) {
       SvgCanvas canvas(kSheetWidth, kSheetHeight, WebCanvas::PageFont());
       DrawNothingToPrintPage(canvas);
       pages.call<void>("push", canvas.Svg());
       return pages;
     }
-    const SheetHeader header{DeckCode(*deck_), date};
+    const SheetHeader header{session_.Code(), date};
     const int count = WorksheetPageCount(state_);
     for (int page = 0; page < count; ++page) {
       SvgCanvas canvas(kSheetWidth, kSheetHeight, WebCanvas::PageFont());
@@ -350,7 +375,7 @@ class WebApp {
   }
 
   // What the card shown says ("" while no card is shown).
-  std::string speech() const { return CardSpeech(state_); }
+  std::string speech() const { return CardSpeech(state_, session_.Face()); }
 
   // `listener` is called with what the card says after every key, every new deck and every Cancel.
   void onCard(val listener) { cardListener_ = listener; }
@@ -362,14 +387,14 @@ class WebApp {
 
   // As the desktop's paint request: settle the state for the surface, then draw.
   void redraw() {
-    SettleForDraw(state_, width_, height_);
+    session_.Settle(width_, height_);
     paint();
-    if (!cardListener_.isUndefined()) cardListener_(CardSpeech(state_));
+    if (!cardListener_.isUndefined()) cardListener_(speech());
   }
 
   DrillState state_;
   ClockRandom random_;
-  std::optional<DeckSpec> deck_;
+  CardSession session_{state_, random_};
   TextFitCache fits_;
   WebLayerCache layers_;
   std::int32_t width_ = 0;
@@ -427,9 +452,6 @@ class WebAppTesting {
 
 EMSCRIPTEN_BINDINGS(numbario) {
   using numbario::WebApp;
-  // The key codes the card's step rule takes, for the clicks and taps that stand for them.
-  emscripten::constant("keyEnter", numbario::kKeyEnter);
-  emscripten::constant("keyEscape", numbario::kKeyEscape);
   emscripten::function("forms", &numbario::Forms);
   emscripten::function("menu", &numbario::Menu);
   emscripten::function("universalColors", &numbario::UniversalColorsJson);
@@ -438,13 +460,15 @@ EMSCRIPTEN_BINDINGS(numbario) {
       .constructor<>()
       .function("resize", &WebApp::resize)
       .function("key", &WebApp::key)
+      .function("keyDown", &WebApp::keyDown)
       .function("paint", &WebApp::paint)
+      .function("drawAfter", &WebApp::drawAfter)
       .function("countLabel", &WebApp::countLabel)
       .function("color", &WebApp::color)
       .function("setColor", &WebApp::setColor)
       .function("ok", &WebApp::ok)
       .function("cancel", &WebApp::cancel)
-      .function("hasDeck", &WebApp::hasDeck)
+      .function("entryEnabled", &WebApp::entryEnabled)
       .function("deckCode", &WebApp::deckCode)
       .function("startCode", &WebApp::startCode)
       .function("replay", &WebApp::replay)

@@ -1,46 +1,53 @@
-// The card canvas's JavaScript half, linked into the module (--js-library): the 2D context of the
-// page's card canvas (its id as page/js/frame.js lists it), the colour strings already made and the
-// font last set, kept in Module.nbCard.
+// The card canvas's JavaScript half, linked into the module (--js-library): the 2D context of each
+// canvas the module draws on (the page's card, by its id as page/js/frame.js lists it, or any canvas
+// of the page by its id), with the colour strings already made and the font last set. The card's is
+// Module.nbCard; the one drawn on now is Module.nbAt. Layer pictures are the module's, for every canvas.
 // Each function here is declared extern "C" in web_canvas.cpp, which calls them.
 mergeInto(LibraryManager.library, {
   nb_card_init: function() {
     if (Module.nbCard) return;
-    var canvas = pageElement("card");
-    var ctx = canvas.getContext("2d");
     var colors = new Map();
-    var card = {
-      canvas: canvas,
-      ctx: ctx,
-      font: "",
-      color: function(c) {
-        var s = colors.get(c);
-        if (s === undefined) {
-          var rgb = ((c & 0xff) << 16) | (c & 0xff00) | ((c >> 16) & 0xff);
-          s = "#" + rgb.toString(16).padStart(6, "0");
-          colors.set(c, s);
-        }
-        return s;
-      },
-      setFont: function(px, bold) {
-        var f = (bold ? "bold " : "normal ") + px + "px NumbarioGothic";
-        if (f !== card.font) {
-          card.ctx.font = f;
-          card.font = f;
-        }
-      },
-      shapeTools: function(fill, brush, pen, width) {
-        var ctx = card.ctx;
-        if (fill) ctx.fillStyle = card.color(brush);
-        ctx.strokeStyle = card.color(pen);
-        ctx.lineWidth = width;
-        ctx.lineCap = "round";
-        ctx.lineJoin = "round";
-      },
-      finishPath: function(fill) {
-        if (fill) card.ctx.fill();
-        card.ctx.stroke();
+    var layers = new Map();
+    var color = function(c) {
+      var s = colors.get(c);
+      if (s === undefined) {
+        var rgb = ((c & 0xff) << 16) | (c & 0xff00) | ((c >> 16) & 0xff);
+        s = "#" + rgb.toString(16).padStart(6, "0");
+        colors.set(c, s);
       }
+      return s;
     };
+    var surfaceOf = function(canvas) {
+      var surface = {
+        canvas: canvas,
+        ctx: canvas.getContext("2d"),
+        font: "",
+        layers: layers,
+        color: color,
+        setFont: function(px, bold) {
+          var f = (bold ? "bold " : "normal ") + px + "px NumbarioGothic";
+          if (f !== surface.font) {
+            surface.ctx.font = f;
+            surface.font = f;
+          }
+        },
+        shapeTools: function(fill, brush, pen, width) {
+          var ctx = surface.ctx;
+          if (fill) ctx.fillStyle = color(brush);
+          ctx.strokeStyle = color(pen);
+          ctx.lineWidth = width;
+          ctx.lineCap = "round";
+          ctx.lineJoin = "round";
+        },
+        finishPath: function(fill) {
+          if (fill) surface.ctx.fill();
+          surface.ctx.stroke();
+        }
+      };
+      return surface;
+    };
+    var card = surfaceOf(pageElement("card"));
+    var ctx = card.ctx;
     // cell height (ascent plus descent) and ascent per pixel of font size
     ctx.font = "normal 1000px NumbarioGothic";
     var m = ctx.measureText("M");
@@ -49,36 +56,50 @@ mergeInto(LibraryManager.library, {
     card.cellPerPixel = (ascent + descent) / 1000;
     card.ascentPerPixel = ascent / 1000;
     Module.nbCard = card;
+    Module.nbAt = card;
+    Module.nbSurfaces = new Map([["card", card]]);
+    Module.nbSurfaceOf = surfaceOf;
+  },
+
+  // Draws on the canvas of that id from now on ("card" is the card's, whatever its element id).
+  nb_use: function(name, len) {
+    var id = UTF8ToString(name, len);
+    var surface = Module.nbSurfaces.get(id);
+    if (!surface) {
+      surface = Module.nbSurfaceOf(document.getElementById(id));
+      Module.nbSurfaces.set(id, surface);
+    }
+    Module.nbAt = surface;
   },
 
   nb_cell_per_pixel: function() { return Module.nbCard.cellPerPixel; },
   nb_ascent_per_pixel: function() { return Module.nbCard.ascentPerPixel; },
   nb_set_size: function(w, h) {
-    var canvas = Module.nbCard.canvas;
+    var canvas = Module.nbAt.canvas;
     canvas.width = w;
     canvas.height = h;
-    Module.nbCard.font = "";
+    Module.nbAt.font = "";
   },
 
   nb_clear: function() {
-    var card = Module.nbCard;
+    var card = Module.nbAt;
     card.ctx.clearRect(0, 0, card.canvas.width, card.canvas.height);
   },
 
   nb_fill_rect: function(x, y, w, h, color) {
-    var card = Module.nbCard;
+    var card = Module.nbAt;
     card.ctx.fillStyle = card.color(color);
     card.ctx.fillRect(x, y, w, h);
   },
 
   nb_stroke_rect: function(x, y, w, h, pen, width) {
-    var card = Module.nbCard;
+    var card = Module.nbAt;
     card.shapeTools(false, 0, pen, width);
     card.ctx.strokeRect(x, y, w, h);
   },
 
   nb_ellipse: function(cx, cy, rx, ry, fill, brush, pen, width) {
-    var card = Module.nbCard, ctx = card.ctx;
+    var card = Module.nbAt, ctx = card.ctx;
     card.shapeTools(fill, brush, pen, width);
     ctx.beginPath();
     ctx.ellipse(cx, cy, rx, ry, 0, 0, 2 * Math.PI);
@@ -86,7 +107,7 @@ mergeInto(LibraryManager.library, {
   },
 
   nb_polygon: function(xy, n, fill, brush, pen, width) {
-    var card = Module.nbCard, ctx = card.ctx;
+    var card = Module.nbAt, ctx = card.ctx;
     card.shapeTools(fill, brush, pen, width);
     ctx.beginPath();
     var at = xy >> 2;
@@ -99,7 +120,7 @@ mergeInto(LibraryManager.library, {
   },
 
   nb_line: function(x1, y1, x2, y2, pen, width) {
-    var card = Module.nbCard, ctx = card.ctx;
+    var card = Module.nbAt, ctx = card.ctx;
     card.shapeTools(false, 0, pen, width);
     ctx.beginPath();
     ctx.moveTo(x1, y1);
@@ -111,14 +132,14 @@ mergeInto(LibraryManager.library, {
   // scaled, since engines round the advances of small sizes, cap large sizes (Firefox at 2000 px) and
   // some widen a synthesized bold (Firefox).
   nb_text_width: function(px, text, len) {
-    var card = Module.nbCard;
+    var card = Module.nbAt;
     card.setFont(1000, 0);
     return card.ctx.measureText(UTF8ToString(text, len)).width * px / 1000;
   },
 
   // Text over 1000 px is written at 1000 px and scaled up, below every engine's cap on font sizes.
   nb_fill_text: function(x, baseline, px, bold, color, text, len) {
-    var card = Module.nbCard, ctx = card.ctx;
+    var card = Module.nbAt, ctx = card.ctx;
     var scale = px > 1000 ? px / 1000 : 1;
     card.setFont(px / scale, bold);
     ctx.fillStyle = card.color(color);
@@ -136,7 +157,7 @@ mergeInto(LibraryManager.library, {
 
   // Layers: drawing goes to a picture canvas of the box while `card.ctx` points at it.
   nb_layer_begin: function(x, y, w, h) {
-    var card = Module.nbCard;
+    var card = Module.nbAt;
     var picture = document.createElement("canvas");
     picture.width = w;
     picture.height = h;
@@ -148,17 +169,16 @@ mergeInto(LibraryManager.library, {
   },
 
   nb_layer_end: function(id, x, y) {
-    var card = Module.nbCard;
+    var card = Module.nbAt;
     var picture = card.ctx.canvas;
     card.ctx = card.mainCtx;
     card.font = "";
-    if (!card.layers) card.layers = new Map();
     card.layers.set(id, picture);
     card.ctx.drawImage(picture, x, y);
   },
 
   nb_layer_put: function(id, x, y) {
-    var card = Module.nbCard;
+    var card = Module.nbAt;
     card.ctx.drawImage(card.layers.get(id), x, y);
   },
 

@@ -9,6 +9,7 @@
 // the font last set. Colours are $00BBGGRR values; flags are 0 or 1.
 extern "C" {
 void nb_card_init();
+void nb_use(const char* name, int len);
 double nb_cell_per_pixel();
 double nb_ascent_per_pixel();
 void nb_set_size(int w, int h);
@@ -35,17 +36,25 @@ constexpr double kDefaultPixelSize = 15.0;
 // A colour as the page's drawing functions take it: the $00BBGGRR value in a JavaScript number.
 int PageColor(TColor c) { return static_cast<int>(c); }
 
+void UseSurface(std::string_view surface) {
+  nb_card_init();
+  nb_use(surface.data(), static_cast<int>(surface.size()));
+}
+
 }  // namespace
 
-WebCanvas::WebCanvas(TextFitCache* fits, WebLayerCache* layers) : fits_(fits), layers_(layers) { nb_card_init(); }
+WebCanvas::WebCanvas(TextFitCache* fits, WebLayerCache* layers, std::string_view surface)
+    : fits_(fits), layers_(layers) {
+  UseSurface(surface);
+}
 
-void WebCanvas::Clear() {
-  nb_card_init();
+void WebCanvas::Clear(std::string_view surface) {
+  UseSurface(surface);
   nb_clear();
 }
 
-void WebCanvas::SetSize(std::int32_t w, std::int32_t h) {
-  nb_card_init();
+void WebCanvas::SetSize(std::int32_t w, std::int32_t h, std::string_view surface) {
+  UseSurface(surface);
   nb_set_size(w, h);
 }
 

@@ -1,8 +1,9 @@
-// The card canvas of the browser edition: the 2D context of the page's canvas#card.
+// The canvases of the browser edition: the 2D context of the page's card, or of any canvas of the page.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "draw/canvas.h"
@@ -36,11 +37,16 @@ class WebLayerCache {
   int nextId_ = 1;
 };
 
-// Draws on canvas#card in device pixels. Fonts are the page's NumbarioGothic, sized by cell height
-// with the face's own ratio of cell height to font size, measured once.
+// The page's card, as the canvas library names it whatever its element id.
+inline constexpr std::string_view kCardSurface = "card";
+
+// Draws in device pixels on the card, or on the page's canvas whose id is `surface` (a spare canvas,
+// a tile). Fonts are the page's NumbarioGothic, sized by cell height with the face's own ratio of
+// cell height to font size, measured once. One WebCanvas draws at a time.
 class WebCanvas final : public Canvas {
  public:
-  explicit WebCanvas(TextFitCache* fits = nullptr, WebLayerCache* layers = nullptr);
+  explicit WebCanvas(TextFitCache* fits = nullptr, WebLayerCache* layers = nullptr,
+                     std::string_view surface = kCardSurface);
 
   TextFitCache* FitCache() override { return fits_; }
 
@@ -65,9 +71,9 @@ class WebCanvas final : public Canvas {
              const std::function<void(Canvas&)>& draw) override;
 
   // Clears the whole canvas to transparent, so the page's window colour shows.
-  static void Clear();
+  static void Clear(std::string_view surface = kCardSurface);
   // Sets the canvas's backing store to w x h device pixels (which clears it).
-  static void SetSize(std::int32_t w, std::int32_t h);
+  static void SetSize(std::int32_t w, std::int32_t h, std::string_view surface = kCardSurface);
 
   // The CSS pixel size of the font whose cell is `cellHeight` pixels high; the default size for 0 or less.
   static double FontPixelSize(std::int32_t cellHeight);

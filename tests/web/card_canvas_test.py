@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""The page's card canvas draws a clock as the desktop does, and its kept dial changes nothing.
+"""The page's card canvas draws a clock as the desktop does, and its kept dial changes nothing; a face
+drawn ahead on another canvas is the face the card then shows.
 
 usage: card_canvas_test.py ENGINE PAGE.html [unittest options]
 """
@@ -31,16 +32,16 @@ const pictures = [];
 const step = () => { pictures.push([made, kept()]); made = 0; };
 try {
 app.resize(800, 600, 1);
-app.ok(6, {count: '12', questOp: 0});
+app.ok(6, [{role: 'Count', value: '12'}, {role: 'Pattern', value: 0}]);
 step();
 const first = snap();
-app.key(13); app.key(27);
+app.key('Enter'); app.key('Escape');
 step();
 const again = snap();
 let same = first.length === again.length;
 for (let i = 0; same && i < first.length; i++) same = first[i] === again[i];
 app.setColor('ClkBoardColor', '#0000ff');
-app.key(13); app.key(27);
+app.key('Enter'); app.key('Escape');
 step();
 const blue = snap();
 done({board: at(first, 530, 360), corner: at(first, 5, 5), greens: greens(first), same: same,
@@ -54,13 +55,41 @@ done({board: at(first, 530, 360), corner: at(first, 5, 5), greens: greens(first)
 KEPT_DIALS = """
 const kept = [];
 app.resize(800, 600, 1);
-app.ok(6, {count: '12', questOp: 0});
+app.ok(6, [{role: 'Count', value: '12'}, {role: 'Pattern', value: 0}]);
 for (const board of ['#0000ff', '#ff0000', '#00ffff']) {
   app.setColor('ClkBoardColor', board);
-  app.key(13); app.key(27);
+  app.key('Enter'); app.key('Escape');
   kept.push(M.nbCard.layers.size);
 }
 done(kept);
+"""
+
+# For an addition and a clock deck of two cards on a 400 x 300 card: before each key, the face it
+# would show is drawn on a spare canvas; then the key is pressed. Per key: whether the card stayed as
+# it was while the spare was drawn, whether the card then shows the spare's face, and whether the two
+# faces differ at all.
+AHEAD = """
+const spare = document.createElement('canvas');
+spare.id = 'spareFace';
+document.body.append(spare);
+const card = document.getElementById('card');
+const pixels = (c) => c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+const same = (a, b) => a.length === b.length && a.every((v, i) => v === b[i]);
+const rows = [];
+app.resize(400, 300, 1);
+for (const [kind, pattern] of [[3, 0], [6, 2]]) {
+  app.ok(kind, [{role: 'Count', value: '2'}, {role: 'Pattern', value: pattern}]);
+  for (const key of ['Enter', 'Enter', 'Escape', 'Escape', 'Enter', 'Enter', 'Enter', 'Enter', 'Enter', 'a']) {
+    const now = pixels(card);
+    app.drawAfter('spareFace', key, 400, 300);
+    const ahead = pixels(spare);
+    const untouched = same(pixels(card), now);
+    app.key(key);
+    rows.push([kind, key, untouched, same(pixels(card), ahead), !same(ahead, now)]);
+  }
+}
+spare.remove();
+done(rows);
 """
 
 
@@ -83,6 +112,16 @@ class CardCanvasTest(unittest.TestCase):
         with app_page.page(ENGINE, PAGE) as browser:
             kept = app_page.run_with_app(browser, KEPT_DIALS)
         self.assertEqual(kept, [2, 2, 2], "pictures kept after each of three new board colours")
+
+    def test_a_face_drawn_ahead_on_another_canvas_is_the_face_the_key_then_shows(self):
+        with app_page.page(ENGINE, PAGE) as browser:
+            rows = app_page.run_with_app(browser, AHEAD)
+        self.assertEqual(len(rows), 20)
+        for kind, key, untouched, shown, changes in rows:
+            self.assertTrue(untouched, f"drawing ahead changed the card ({kind}, {key})")
+            self.assertTrue(shown, f"the card after {key} is not the face drawn ahead ({kind})")
+        # The keys from card 1's question: every one changes the face but Enter on おわり and the letter.
+        self.assertEqual([r[4] for r in rows[:10]], [True] * 8 + [False, False])
 
 
 if __name__ == "__main__":

@@ -25,7 +25,7 @@ from page_session import PageSession, golden_decks
 WINDOW_TEXTS = """
 const M = numbarioTesting.M;
 const app = new M.WebApp();
-const texts = [app.versionText(), app.ok(3, {count: 'x'}).message];
+const texts = [app.versionText(), app.ok(3, [{role: 'Count', value: 'x'}]).message];
 for (const typed of ['', '!', '1234', arguments[0][0].slice(0, -1) + '0', arguments[0][0].slice(0, -1) + '1']) {
   texts.push(app.startCode(typed).message);
 }

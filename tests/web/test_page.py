@@ -209,6 +209,31 @@ class PageTest(unittest.TestCase):
         s.keys("a")  # any other key only redraws
         s.wait_state(QuestIndex=deck - 1, AnswerShown=1)
 
+    def test_keys_reach_the_card_by_their_names_alone(self):
+        """A key event is read by its name (KeyboardEvent.key): one whose numeric code is 0, as in an
+        event a script or an input method makes, steps the card all the same. The keys the card uses are
+        kept from the browser, except function keys and shortcuts with Ctrl, Alt or Meta."""
+        s = self.s
+        self.run_addition("3")
+        press = """const [key, code, ctrlKey] = arguments;
+                   const e = new KeyboardEvent('keydown', {key, code, ctrlKey, bubbles: true, cancelable: true});
+                   document.getElementById('card').dispatchEvent(e);
+                   return [e.keyCode, e.defaultPrevented];"""
+        rows = [  # key, code, Ctrl, (QuestIndex, AnswerShown) after it, kept from the browser
+            ("Enter", "Enter", False, (1, 1), True),
+            ("Enter", "NumpadEnter", False, (2, 0), True),
+            ("Escape", "Escape", False, (1, 1), True),
+            ("a", "KeyA", False, (1, 1), True),
+            ("F5", "F5", False, (1, 1), False),
+            ("Enter", "Enter", True, (2, 0), False),
+        ]
+        for key, code, ctrl, (index, answer), kept in rows:
+            with self.subTest(key=key, code=code, ctrl=ctrl):
+                key_code, prevented = s.js(press, key, code, ctrl)
+                self.assertEqual(key_code, 0, "the event has a numeric code to go by")
+                s.wait_state(QuestIndex=index, AnswerShown=answer)
+                self.assertEqual(prevented, kept)
+
     def test_a_count_that_is_not_a_number_shows_its_text_and_changes_nothing(self):
         s = self.s
         self.run_addition("5")

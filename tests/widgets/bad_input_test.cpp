@@ -82,7 +82,7 @@ const DialogCase kDialogs[] = {
 
 struct Fixture {
   explicit Fixture(int which) {
-    const DrillContext ctx{state, rnd, window};
+    const DrillContext ctx{session, window};
     constexpr std::int32_t kKinds[] = {kAddKind, kSubKind, kThreeKind, kClockKind};
     dialog = testing::NewDialog(kKinds[which], ctx);
     field = dialog->findChild<QLineEdit*>(QStringLiteral("edtQuestNum"));
@@ -99,6 +99,7 @@ struct Fixture {
 
   DrillState state;
   testing::ScriptedRandom rnd{99u};
+  CardSession session{state, rnd};
   testing::FakeCardWindow window;
   std::unique_ptr<SetupDialog> dialog;
   QLineEdit* field = nullptr;

@@ -37,7 +37,7 @@ struct Fixture {
     return kThreePatterns;
   }
   std::unique_ptr<CalcDialog> NewDialog(int kind) {
-    return testing::NewDialog<CalcDialog>(kind, DrillContext{state, rnd, window});
+    return testing::NewDialog<CalcDialog>(kind, DrillContext{session, window});
   }
   static int kind(int which) { return which == Add ? kAddKind : which == Sub ? kSubKind : kThreeKind; }
   // Opens the dialog with a pattern and a count chosen, and confirms it.
@@ -51,6 +51,7 @@ struct Fixture {
 
   DrillState state;
   testing::ScriptedRandom rnd;
+  CardSession session{state, rnd};
   testing::FakeCardWindow window;
   std::unique_ptr<CalcDialog> add = NewDialog(kAddKind);
   std::unique_ptr<CalcDialog> sub = NewDialog(kSubKind);

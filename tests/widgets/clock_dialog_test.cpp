@@ -25,8 +25,9 @@ struct Fixture {
 
   DrillState state;
   testing::ScriptedRandom rnd{42u};
+  CardSession session{state, rnd};
   testing::FakeCardWindow window;
-  std::unique_ptr<CalcDialog> owned = testing::NewDialog<CalcDialog>(kClockKind, DrillContext{state, rnd, window});
+  std::unique_ptr<CalcDialog> owned = testing::NewDialog<CalcDialog>(kClockKind, DrillContext{session, window});
   CalcDialog& dialog = *owned;
 };
 

@@ -24,8 +24,9 @@ class LineEditAccessibleTest : public QObject {
     QFETCH(int, kind);
     DrillState state;
     testing::ScriptedRandom rnd;
+    CardSession session{state, rnd};
     testing::FakeCardWindow window;
-    const DrillContext ctx{state, rnd, window};
+    const DrillContext ctx{session, window};
     std::unique_ptr<SetupDialog> dialog = testing::NewDialog(kind, ctx);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));

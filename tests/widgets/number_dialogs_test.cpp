@@ -24,8 +24,8 @@ class ListRandom final : public RandomSource {
 // Both dialogs over a running subtraction drill shown on the answer of card 3.
 struct Fixture {
   Fixture() : state(testing::SubtractionOnTheAnswerOfCard3(13)) {
-    numbers = testing::NewDialog<ListedDialog>(kNumbersKind, DrillContext{state, rnd, window});
-    what = testing::NewDialog<ListedDialog>(kWhatKind, DrillContext{state, rnd, window});
+    numbers = testing::NewDialog<ListedDialog>(kNumbersKind, DrillContext{session, window});
+    what = testing::NewDialog<ListedDialog>(kWhatKind, DrillContext{session, window});
   }
   ListedDialog& dialog(const QString& which) { return which == "numbers" ? *numbers : *what; }
   RadioGroup* patterns(const QString& which) { return dialog(which).rgQuestOp; }
@@ -38,6 +38,7 @@ struct Fixture {
 
   DrillState state;
   ListRandom rnd;
+  CardSession session{state, rnd};
   testing::FakeCardWindow window;
   std::unique_ptr<ListedDialog> numbers;
   std::unique_ptr<ListedDialog> what;

@@ -20,7 +20,7 @@ constexpr int kUncappedSubtraction = 2;  // a pattern of more than forty differe
 // One dialog over a running subtraction drill shown on the answer of card 3.
 struct Fixture {
   explicit Fixture(int kind) : state(testing::SubtractionOnTheAnswerOfCard3(5)) {
-    dialog = testing::NewDialog(kind, DrillContext{state, rnd, window});
+    dialog = testing::NewDialog(kind, DrillContext{session, window});
   }
   template <class T>
   T* find(const QString& name) const {
@@ -35,6 +35,7 @@ struct Fixture {
 
   DrillState state;
   testing::ScriptedRandom rnd;
+  CardSession session{state, rnd};
   testing::FakeCardWindow window;
   std::unique_ptr<SetupDialog> dialog;
 };
@@ -244,7 +245,7 @@ class SetupDialogTest : public QObject {
     three.dialog->show();
     three.find<QPushButton>("btnMColor")->click();
     three.dialog->BitBtn2->click();
-    auto add = testing::NewDialog(kAddKind, DrillContext{three.state, three.rnd, three.window});
+    auto add = testing::NewDialog(kAddKind, DrillContext{three.session, three.window});
     add->show();
     QCOMPARE(add->findChild<ColorSwatch*>("clMojiShape")->brushColor(), 0x00102030u);
   }

@@ -15,7 +15,7 @@ namespace {
 struct Rig {
   explicit Rig(int kind, std::initializer_list<std::int32_t> script = {}) : random(script) {
     SetColorDefaults(state);
-    const DrillContext ctx{state, random, window};
+    const DrillContext ctx{session, window};
     dialog = testing::NewDialog<TableDialog>(kind, ctx);
   }
 
@@ -29,6 +29,7 @@ struct Rig {
 
   DrillState state;
   testing::ScriptedRandom random;
+  CardSession session{state, random};
   testing::FakeCardWindow window;
   std::unique_ptr<TableDialog> dialog;
 };

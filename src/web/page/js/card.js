@@ -1,6 +1,6 @@
 // The card: its canvas kept at the device pixels it covers, what a mouse, a finger or a pen does on
 // it, and its words for screen readers. The module draws on it through src/web/canvas_library.js.
-function cardView(app, keys, canvas, words) {
+function cardView(app, canvas, words) {
   // A polite live region that follows every step; it is never focused, so the keys stay the card's.
   // While a modal dialog is open the page behind it is inert, and a browser may never pass on what
   // changes there; as the dialog closes Firefox builds that part of its tree anew, some frames later,
@@ -67,8 +67,8 @@ function cardView(app, keys, canvas, words) {
   let touch = null;
   canvas.addEventListener('pointerdown', (e) => {
     if (e.pointerType === 'mouse') {
-      if (e.button === 0) app.key(keys.enter);
-      else if (e.button === 2) app.key(keys.escape);
+      if (e.button === 0) app.key('Enter');
+      else if (e.button === 2) app.key('Escape');
       return;
     }
     touch = e.isPrimary ? { id: e.pointerId, x: e.clientX, y: e.clientY } : null;
@@ -78,8 +78,8 @@ function cardView(app, keys, canvas, words) {
     const dx = e.clientX - touch.x;
     const dy = e.clientY - touch.y;
     touch = null;
-    if (dx >= canvas.clientWidth / 4 && Math.abs(dy) <= dx / 2) app.key(keys.escape);
-    else if (Math.hypot(dx, dy) <= TAP_SLOP) app.key(keys.enter);
+    if (dx >= canvas.clientWidth / 4 && Math.abs(dy) <= dx / 2) app.key('Escape');
+    else if (Math.hypot(dx, dy) <= TAP_SLOP) app.key('Enter');
   });
   canvas.addEventListener('pointercancel', () => { touch = null; });
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());

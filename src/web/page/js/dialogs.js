@@ -186,17 +186,15 @@ function bindSetupDialog(entry, { app, showError, close, suggestions }) {
   const named = (name) => d.querySelector(`[data-name="${name}"]`);
   const withSource = (source) => form.controls.find((c) => c.source === source);
   const kindOf = (kind) => form.controls.filter((c) => c.kind === kind);
-  // What OK reads, by role: each role's control, and the row boxes with their row numbers.
+  // What OK reads: every control of a role, handed to the module by its role (and a row box's row).
   const withRole = (role) => {
     const c = form.controls.find((control) => control.role === role);
     return c ? named(c.name) : null;
   };
   const countField = withRole('Count');
   const questOp = withRole('Pattern');
-  const randomOrder = withRole('Order');
-  const with0 = withRole('With0');
-  const with10 = withRole('With10');
-  const rows = form.controls.filter((c) => c.role === 'Row').map((c) => ({ row: c.row, box: named(c.name) }));
+  const roleControls = form.controls.filter((c) => c.role !== 'None' && c.role !== 'Code')
+    .map((c) => ({ c, el: named(c.name) }));
   const countLabel = withSource('CountLabel');
   if (countLabel && questOp) {
     questOp.addEventListener('change', () => { named(countLabel.name).textContent = app.countLabel(form.kind, itemIndex(questOp)); });
@@ -205,24 +203,14 @@ function bindSetupDialog(entry, { app, showError, close, suggestions }) {
   const colourButtons = kindOf('ColorButton');
   colourChoosers(app, colourButtons, named, suggestions());
 
-  function settings() {
-    const s = {};
-    if (countField) s.count = countField.value;
-    if (questOp) s.questOp = itemIndex(questOp);
-    if (randomOrder) s.randomOrder = itemIndex(randomOrder);
-    if (rows.length) {
-      s.rows = [];  // indexed by row number; a row the dialog lacks stays unticked
-      for (const { row, box } of rows) s.rows[row] = box.checked;
-    }
-    if (with0) s.with0 = with0.checked;
-    if (with10) s.with10 = with10.checked;
-    return s;
-  }
+  // A control's value by its kind: a field's text, a radio group's item index, a box's tick.
+  const valueOf = (c, el) => (c.kind === 'Radios' ? itemIndex(el) : c.kind === 'CheckBox' ? el.checked : el.value);
+  const choices = () => roleControls.map(({ c, el }) => ({ role: c.role, row: c.row, value: valueOf(c, el) }));
 
   let busy = false;
   async function ok() {
     if (busy) return;
-    const result = app.ok(form.kind, settings());
+    const result = app.ok(form.kind, choices());
     if (!result.ok) {
       busy = true;
       await showError(result.message);
@@ -243,17 +231,16 @@ function bindSetupDialog(entry, { app, showError, close, suggestions }) {
   controller.activate = () => {
     for (const c of colourButtons) named(c.swatch).style.background = app.color(c.colorSlot);
   };
-  // Sets the controls to the choices of a deck dealt elsewhere (a code), in the shape settings() reads.
-  controller.showChoices = (s) => {
-    if (countField) countField.value = s.count;
-    if (questOp) {
-      questOp.querySelector(`input[value="${s.questOp}"]`).checked = true;
-      if (countLabel) named(countLabel.name).textContent = app.countLabel(form.kind, s.questOp);
+  // Sets the controls to the values of a deck dealt elsewhere (a code), in the shape choices() gives.
+  controller.showChoices = (values) => {
+    for (const { c, el } of roleControls) {
+      const v = values.find((x) => x.role === c.role && (c.role !== 'Row' || x.row === c.row));
+      if (!v) continue;
+      if (c.kind === 'Radios') el.querySelector(`input[value="${v.value}"]`).checked = true;
+      else if (c.kind === 'CheckBox') el.checked = v.value;
+      else el.value = v.value;
     }
-    if (randomOrder) randomOrder.querySelector(`input[value="${s.randomOrder}"]`).checked = true;
-    for (const { row, box } of rows) box.checked = s.rows[row];
-    if (with0) with0.checked = s.with0;
-    if (with10) with10.checked = s.with10;
+    if (countLabel && questOp) named(countLabel.name).textContent = app.countLabel(form.kind, itemIndex(questOp));
   };
   return controller;
 }
@@ -280,7 +267,7 @@ function bindCodeDialog(entry, { app, showError, close, showChoices }) {
       return;
     }
     close(d);
-    showChoices(result.kind, result.settings);
+    showChoices(result.kind, result.choices);
   }
   function cancel() {
     if (busy) return;
@@ -318,9 +305,9 @@ function dialogBox(app, description, build, card) {
       return suggestionList;
     },
     // The drill's setup dialog, built if it is not yet, shows the choices of a deck dealt elsewhere.
-    showChoices(kind, settings) {
+    showChoices(kind, values) {
       const setup = description.forms.find((f) => f.kind === kind);
-      if (setup) controllers.get(dialogNamed(setup.name)).showChoices(settings);
+      if (setup) controllers.get(dialogNamed(setup.name)).showChoices(values);
     },
   };
 

@@ -30,9 +30,7 @@ async function startModule() {
   await Promise.all(['bold 100px NumbarioGothic', '15px NumbarioGothic'].map((font) => document.fonts.load(font)));
   performance.mark('numbario-face');
   const app = new M.WebApp();
-  const keys = { enter: M.keyEnter, escape: M.keyEscape };
-
-  const card = cardView(app, keys, pageElement('card'), pageElement('cardWords'));
+  const card = cardView(app, pageElement('card'), pageElement('cardWords'));
   const fullScreen = fullScreenControl(pageElement('fullScreen'), card.focus);
   // The windows as the module describes them; the dialogs' part is read when the first one opens.
   const description = {
@@ -53,7 +51,7 @@ async function startModule() {
   const printer = worksheetPrinter(app, pageElement('printSheets'));
   const actions = { Replay: () => app.replay(), Print: printer.print };
   const menu = menuBar(pageElement('menubar'), description.menu, dialogs.open, card.focus, actions,
-    () => app.hasDeck());
+    () => app.entryEnabled(true));
 
   document.addEventListener('keydown', (e) => {
     // A dialog's keys are its own, also the one that has just closed it and the one about to open.
@@ -63,13 +61,10 @@ async function startModule() {
       return;
     }
     if (menu.accessKey(e)) return;
-    if (e.key === 'F11') {
-      e.preventDefault();
-      if (!e.repeat) fullScreen.toggle();
-    }
-    app.key(e.keyCode);
-    // Keys belong to the card, except the browser's own shortcuts and function keys.
-    if (!e.ctrlKey && !e.metaKey && !e.altKey && !/^F\d+$/.test(e.key)) e.preventDefault();
+    // The key by its name; the module's key table says what it does and whether the browser keeps it.
+    const effect = app.keyDown(e.key, e.ctrlKey || e.altKey || e.metaKey, e.repeat);
+    if (effect.fullScreen) fullScreen.toggle();
+    if (effect.keep) e.preventDefault();
   });
 
   document.title = app.versionText();

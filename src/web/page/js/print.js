@@ -23,7 +23,7 @@ function worksheetPrinter(app, sheets) {
   return {
     prepare,
     print() {
-      if (!app.hasDeck()) return;
+      if (!app.entryEnabled(true)) return;
       prepare();
       window.print();
     },

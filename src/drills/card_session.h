@@ -1,0 +1,75 @@
+// One running deck behind a front end: dealing it, its keys, its faces and the menu entries it enables.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "drills/card_face.h"
+#include "drills/card_keys.h"
+#include "drills/deck.h"
+#include "drills/dialog_choices.h"
+#include "drills/dialog_ok.h"
+#include "drills/drill_state.h"
+#include "drills/random_source.h"
+
+namespace numbario {
+
+// Each front end keeps one session, hands it what the user does and draws and says what it answers.
+// It alone deals (from a setup dialog's choices, from a code, again), steps the card and names the deck.
+class CardSession {
+ public:
+  // Runs `state` as it stands (a new window sets its colour defaults first), dealing new decks with
+  // `random`, the program's generator. No deck runs that a code names until the first OK.
+  CardSession(DrillState& state, RandomSource& random);
+
+  // The state the faces read; the setup dialogs' colour buttons write its colours.
+  DrillState& state() { return state_; }
+  const DrillState& state() const { return state_; }
+
+  // A setup dialog's OK of drill `kind`: a new deck from card 1, or the error box's text with
+  // nothing changed. Kinds outside 1..8 change nothing.
+  DialogOutcome Ok(std::int32_t kind, const DialogChoices& choices);
+  // The same with the dialog's controls' values as a front end reads them, by role.
+  DialogOutcome Ok(std::int32_t kind, std::span<const RoleValue> values) { return Ok(kind, ChoicesOfRoles(values)); }
+
+  struct CodeStart {
+    std::optional<std::string> error;  // the error box's text; nothing changed
+    std::int32_t kind = kNoDrill;      // the drill whose setup dialog shows `choices` from now on
+    DialogChoices choices;
+  };
+  // The deck a typed code names, from card 1.
+  CodeStart StartCode(std::string_view typed);
+  // The deck `deck` names, from card 1, as its drill's OK would; gives the choices its drill's setup
+  // dialog shows from now on.
+  DialogChoices Start(const DeckSpec& deck);
+  // The running deck again from card 1; false (nothing changed) while no deck of cards runs.
+  bool Replay();
+
+  // What names the running deck; none before any OK, or after one whose choices no code holds.
+  const std::optional<DeckSpec>& deck() const { return deck_; }
+  // The running deck's code; "" while none runs.
+  std::string Code() const;
+  // Whether a menu entry is enabled: one that needs a running deck only while a code names a deck
+  // of at least one card (a table deck with no row ticked has nothing to print or start again).
+  bool EntryEnabled(bool needsDeck) const;
+
+  // A key press: the step rule by the key table, then what the front end does besides redrawing.
+  KeyEffect Key(const KeyPress& key);
+
+  // Settles the state before a card is drawn on a w x h surface: the end card's index, the scale.
+  void Settle(std::int32_t w, std::int32_t h);
+  // The face shown now, once settled.
+  CardFace Face() const;
+  // The face `key` would show next, without stepping.
+  CardFace FaceAfter(const KeyPress& key) const;
+
+ private:
+  DrillState& state_;
+  RandomSource& random_;
+  std::optional<DeckSpec> deck_;
+};
+
+}  // namespace numbario
