@@ -133,7 +133,7 @@ void BM_Floor(benchmark::State& st, std::string text, Size size) {
   {
     QPainter p(&surface);
     QPainterCanvas c(p, Fonts());
-    height = FitTextHeight(c, size.w, text);
+    height = FitTextHeight(c, size.w, size.h, text);
   }
   const QFont font = Fonts().font(height, true);
   const QFontMetrics metrics(font);
@@ -159,7 +159,7 @@ void BM_FreshFit(benchmark::State& st, Size size) {
   long fits = 0;
   for (auto _ : st) {
     for (const char* t : texts) {
-      benchmark::DoNotOptimize(FitTextHeight(c, size.w, t));
+      benchmark::DoNotOptimize(FitTextHeight(c, size.w, size.h, t));
       ++fits;
     }
   }

@@ -164,7 +164,7 @@ def key_to_paint(engine, page, floor_url, scale):
         w, h = browser.call("const c = document.getElementById('card'); return [c.width, c.height]")
         cards = {}
         for name, kind, settings, question, answer in FACES:
-            cells = [browser.call("return numbarioTesting.fitHeight(arguments[0], arguments[1])", t, w)
+            cells = [browser.call("return numbarioTesting.fitHeight(arguments[0], arguments[1], arguments[2])", t, w, h)
                      for t in (question, answer)]
             r = browser.call_async(CARD_RUN, kind, settings, [question, answer], cells, PRESSES, BATCHES, BATCH)
             if "error" in r:

@@ -19,6 +19,17 @@ struct Point {
   friend bool operator==(const Point&, const Point&) = default;
 };
 
+// The pixels a text's glyphs cover: (left, top)-(right, bottom), right and bottom excluded; empty
+// when right <= left or bottom <= top (a text of blanks).
+struct InkBox {
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  std::int32_t right = 0;
+  std::int32_t bottom = 0;
+  bool empty() const { return right <= left || bottom <= top; }
+  friend bool operator==(const InkBox&, const InkBox&) = default;
+};
+
 // Coordinates are pixels of the surface, origin top-left, y downward. Boxes are (x1, y1)-(x2, y2)
 // with the right and bottom edge excluded. The canvas keeps pen, brush and font between calls.
 class TextFitCache;
@@ -50,6 +61,9 @@ class Canvas {
 
   // Width in pixels of a UTF-8 text in the current font.
   virtual std::int32_t TextWidth(std::string_view text) = 0;
+  // The pixels a UTF-8 text's glyphs cover in the current font (bold included) when written at
+  // (0, 0), relative to the top-left corner of its cell: what TextOut at (x, y) covers, moved by (x, y).
+  virtual InkBox TextInk(std::string_view text) = 0;
   // Writes a UTF-8 text with the top-left corner of its cell at (x, y); with a clear brush the
   // background between the glyphs stays.
   virtual void TextOut(std::int32_t x, std::int32_t y, std::string_view text) = 0;

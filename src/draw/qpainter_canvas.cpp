@@ -2,6 +2,7 @@
 #include "draw/qpainter_canvas.h"
 
 #include <QFontMetrics>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QString>
 #include <algorithm>
@@ -93,6 +94,21 @@ void QPainterCanvas::LineTo(std::int32_t x, std::int32_t y) {
 const CellFonts::Sized& QPainterCanvas::CurrentFont() { return fonts_.sized(tools_.fontHeight, tools_.bold); }
 
 std::int32_t QPainterCanvas::TextWidth(std::string_view text) { return CurrentFont().width(ToQString(text)); }
+
+InkBox QPainterCanvas::TextInk(std::string_view text) {
+  const CellFonts::Sized& sized = CurrentFont();
+  // The glyphs' outlines as drawn (a synthesized bold included), baseline at the cell's ascent.
+  QPainterPath path;
+  path.addText(QPointF(0, sized.metrics.ascent()), sized.font, ToQString(text));
+  const QRectF box = path.boundingRect();
+  if (box.isEmpty()) return {};
+  // Antialiasing touches every pixel the outline's box reaches into, and small glyphs drawn from
+  // the glyph cache land on whole pixels: one pixel more on every side.
+  return {static_cast<std::int32_t>(std::floor(box.left() * sized.scale)) - 1,
+          static_cast<std::int32_t>(std::floor(box.top() * sized.scale)) - 1,
+          static_cast<std::int32_t>(std::ceil(box.right() * sized.scale)) + 1,
+          static_cast<std::int32_t>(std::ceil(box.bottom() * sized.scale)) + 1};
+}
 
 void QPainterCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
   const CellFonts::Sized& sized = CurrentFont();

@@ -62,6 +62,7 @@ class QPainterCanvas final : public Canvas {
   void MoveTo(std::int32_t x, std::int32_t y) override;
   void LineTo(std::int32_t x, std::int32_t y) override;
   std::int32_t TextWidth(std::string_view text) override;
+  InkBox TextInk(std::string_view text) override;
   void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
   TextFitCache* FitCache() override { return &fonts_.fitCache(); }
   void Layer(std::string_view key, Point topLeft, Point bottomRight,

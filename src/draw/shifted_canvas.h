@@ -33,6 +33,7 @@ class ShiftedCanvas final : public Canvas {
   void MoveTo(std::int32_t x, std::int32_t y) override { inner_.MoveTo(x + o_.x, y + o_.y); }
   void LineTo(std::int32_t x, std::int32_t y) override { inner_.LineTo(x + o_.x, y + o_.y); }
   std::int32_t TextWidth(std::string_view text) override { return inner_.TextWidth(text); }
+  InkBox TextInk(std::string_view text) override { return inner_.TextInk(text); }
   void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override { inner_.TextOut(x + o_.x, y + o_.y, text); }
 
  private:

@@ -1,6 +1,7 @@
 // SVG elements for the canvas's primitives.
 #include "draw/svg_canvas.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace numbario {
@@ -75,6 +76,10 @@ double SvgCanvas::FontPx() const { return (fontHeight_ > 0 ? fontHeight_ : 16) /
 std::int32_t SvgCanvas::TextWidth(std::string_view text) {
   if (!font_.measure) return 0;
   return static_cast<std::int32_t>(font_.measure(text, FontPx(), bold_) + 0.5);
+}
+
+InkBox SvgCanvas::TextInk(std::string_view text) {
+  return {0, 0, TextWidth(text), static_cast<std::int32_t>(std::ceil(FontPx() * font_.cellPerEm))};
 }
 
 void SvgCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {

@@ -36,6 +36,8 @@ class SvgCanvas final : public Canvas {
   void MoveTo(std::int32_t x, std::int32_t y) override { at_ = {x, y}; }
   void LineTo(std::int32_t x, std::int32_t y) override;
   std::int32_t TextWidth(std::string_view text) override;
+  // Only advances are known here, no outlines: the whole cell stands for the ink.
+  InkBox TextInk(std::string_view text) override;
   void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
 
   // The picture so far as one <svg> element whose user units are the canvas's pixels.

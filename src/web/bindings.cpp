@@ -251,7 +251,10 @@ val RoleValuesForPage(const DialogChoices& choices) {
 
 class WebApp {
  public:
-  WebApp() { SetColorDefaults(state_); }
+  WebApp() {
+    SetColorDefaults(state_);
+    WebCanvas::InitInk();
+  }
 
   void resize(double cssWidth, double cssHeight, double devicePixelRatio) {
     const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
@@ -420,10 +423,22 @@ class WebAppTesting {
     return out;
   }
 
-  // The height the card would fit `text` to at `width` device pixels.
-  static int fitHeight(const std::string& text, int width) {
+  // The height the card would fit `text` to on a surface of `width` x `height` device pixels.
+  static int fitHeight(const std::string& text, int width, int height) {
+    WebCanvas::InitInk();
     WebCanvas canvas;
-    return FitTextHeight(canvas, width, text);
+    return FitTextHeight(canvas, width, height, text);
+  }
+
+  // Makes the card canvas `width` x `height` device pixels and writes `text` on it as a card face
+  // does, white on black; gives the height it was fitted to.
+  static int showFitText(const std::string& text, int width, int height) {
+    WebCanvas::InitInk();
+    WebCanvas::SetSize(width, height);
+    WebCanvas canvas;
+    FillScreen(canvas, 0, 0, width, height, clBlack);
+    DrawFitText(canvas, width, height, clWhite, text);
+    return canvas.FontHeight();
   }
 
   // The running deck's cards as the worksheet writes them: { ask, key } a card, in order.
@@ -479,6 +494,7 @@ EMSCRIPTEN_BINDINGS(numbario) {
   emscripten::class_<numbario::WebAppTesting>("WebAppTesting")
       .class_function("state", &numbario::WebAppTesting::state)
       .class_function("fitHeight", &numbario::WebAppTesting::fitHeight)
+      .class_function("showFitText", &numbario::WebAppTesting::showFitText)
       .class_function("sheetLines", &numbario::WebAppTesting::sheetLines)
       .class_function("sheetPages", &numbario::WebAppTesting::sheetPages)
       .class_function("heapInUse", &numbario::WebAppTesting::heapInUse);

@@ -137,6 +137,74 @@ mergeInto(LibraryManager.library, {
     return card.ctx.measureText(UTF8ToString(text, len)).width * px / 1000;
   },
 
+  // The scratch canvas where texts are written to find their ink, made with the module's first
+  // WebApp (so it is no picture of the card's), and the inks found there, by weight and text.
+  nb_ink_init: function() {
+    if (Module.nbInk) return;
+    var canvas = document.createElement("canvas");
+    Module.nbInk = { canvas: canvas, ctx: canvas.getContext("2d", { willReadFrequently: true }), inks: new Map() };
+    // The reach of a text's ink at 1 px ([left, right, above, below] of the pen and the baseline),
+    // from the pixels it covers written at 256 px.
+    Module.nbInkPixels = function(s, bold) {
+      var R = 256, ctx = Module.nbInk.ctx, font = (bold ? "bold " : "normal ") + R + "px NumbarioGothic";
+      ctx.font = font;
+      var w = Math.ceil(ctx.measureText(s).width) + 2 * R, h = 2 * R, x0 = R, y0 = 1.5 * R;
+      Module.nbInk.canvas.width = w;
+      Module.nbInk.canvas.height = h;
+      ctx.font = font;
+      ctx.textBaseline = "alphabetic";
+      ctx.fillStyle = "#000";
+      ctx.fillText(s, x0, y0);
+      var d = ctx.getImageData(0, 0, w, h).data, l = w, r = -1, t = h, b = -1;
+      for (var y = 0; y < h; y++) {
+        for (var x = 0, i = y * w * 4 + 3; x < w; x++, i += 4) {
+          if (d[i] === 0) continue;
+          if (x < l) l = x;
+          if (x > r) r = x;
+          if (y < t) t = y;
+          b = y;
+        }
+      }
+      return r < 0 ? [0, 0, 0, 0] : [(x0 - l) / R, (r + 1 - x0) / R, (y0 - t) / R, (b + 1 - y0) / R];
+    };
+  },
+
+  // The ink of a text as nb_fill_text writes it at px: at out, four doubles, how far it reaches left
+  // of the pen, right of it, above the baseline and below it; all 0 for blanks. Each side the larger
+  // of two measures, since neither holds in every engine alone:
+  // - the pixels the text covers written at 256 px (found once per text), scaled: they hold
+  //   Firefox's second strike of a synthesized bold, which measureText leaves out;
+  // - measureText's actualBoundingBox* at px itself (of the text less its blanks, moved by the
+  //   blanks' advance): it holds what an engine rounds at the size drawn (WebKit's advances at small
+  //   sizes, Firefox's font size), where the pixels at 256 px miss a pixel or three; it adds to them
+  //   2 px and a 32nd of the size at most, since its sides are the advance box in WebKit and loose
+  //   in Chromium at large sizes.
+  nb_text_ink: function(px, bold, text, len, out) {
+    var ink = Module.nbInk, s = UTF8ToString(text, len), key = (bold ? "b" : "n") + s;
+    var reach = ink.inks.get(key);
+    if (reach === undefined) {
+      reach = Module.nbInkPixels(s, bold);
+      if (ink.inks.size >= 4096) ink.inks.clear();
+      ink.inks.set(key, reach);
+    }
+    var at = out >> 3;
+    if (!(reach[0] + reach[1] > 0)) {
+      for (var k = 0; k < 4; k++) HEAPF64[at + k] = 0;
+      return;
+    }
+    var card = Module.nbCard, scale = px > 1000 ? px / 1000 : 1;
+    var core = s.trim(), lead = s.length - s.trimStart().length;
+    card.setFont(px / scale, bold);
+    var m = card.ctx.measureText(core);
+    var shift = lead ? card.ctx.measureText(s.slice(0, lead)).width : 0;
+    var measured = [((m.actualBoundingBoxLeft || 0) - shift) * scale, ((m.actualBoundingBoxRight || 0) + shift) * scale,
+                    (m.actualBoundingBoxAscent || 0) * scale, (m.actualBoundingBoxDescent || 0) * scale];
+    for (var side = 0; side < 4; side++) {
+      var pixels = reach[side] * px;
+      HEAPF64[at + side] = Math.max(pixels, Math.min(measured[side], pixels + 2 + px / 32));
+    }
+  },
+
   // Text over 1000 px is written at 1000 px and scaled up, below every engine's cap on font sizes.
   nb_fill_text: function(x, baseline, px, bold, color, text, len) {
     var card = Module.nbAt, ctx = card.ctx;

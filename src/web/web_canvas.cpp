@@ -2,6 +2,7 @@
 #include "web/web_canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -20,6 +21,8 @@ void nb_ellipse(double cx, double cy, double rx, double ry, int fill, int brush,
 void nb_polygon(const int* xy, int n, int fill, int brush, int pen, int width);
 void nb_line(double x1, double y1, double x2, double y2, int pen, int width);
 double nb_text_width(double px, const char* text, int len);
+void nb_ink_init();
+void nb_text_ink(double px, int bold, const char* text, int len, double* out);
 void nb_fill_text(double x, double baseline, double px, int bold, int color, const char* text, int len);
 void nb_layer_begin(int x, int y, int w, int h);
 void nb_layer_end(int id, int x, int y);
@@ -119,6 +122,21 @@ void WebCanvas::LineTo(std::int32_t x, std::int32_t y) {
 std::int32_t WebCanvas::TextWidth(std::string_view text) {
   const double w = nb_text_width(FontPixelSize(tools_.fontHeight), text.data(), static_cast<int>(text.size()));
   return static_cast<std::int32_t>(w + 0.5);
+}
+
+void WebCanvas::InitInk() { nb_ink_init(); }
+
+InkBox WebCanvas::TextInk(std::string_view text) {
+  const double px = FontPixelSize(tools_.fontHeight);
+  const double ascent = static_cast<std::int32_t>(px * nb_ascent_per_pixel() + 0.5);
+  double reach[4] = {0, 0, 0, 0};  // left of the pen, right of it, above the baseline, below it
+  nb_text_ink(px, tools_.bold, text.data(), static_cast<int>(text.size()), reach);
+  if (reach[0] + reach[1] <= 0) return {};
+  // The pixels were found at 256 px: one of them scaled (a 256th of the size), and one pixel more
+  // for where glyphs land, on every side.
+  const double pad = 1 + px / 256;
+  return {static_cast<std::int32_t>(std::floor(-reach[0] - pad)), static_cast<std::int32_t>(std::floor(ascent - reach[2] - pad)),
+          static_cast<std::int32_t>(std::ceil(reach[1] + pad)), static_cast<std::int32_t>(std::ceil(ascent + reach[3] + pad))};
 }
 
 void WebCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {

@@ -65,11 +65,15 @@ class WebCanvas final : public Canvas {
   void MoveTo(std::int32_t x, std::int32_t y) override;
   void LineTo(std::int32_t x, std::int32_t y) override;
   std::int32_t TextWidth(std::string_view text) override;
+  // From the pixels the engine writes (canvas_library.js); needs InitInk first.
+  InkBox TextInk(std::string_view text) override;
   void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
   // Kept as a picture on the page when there is a layer cache and the box is of a useful size.
   void Layer(std::string_view key, Point topLeft, Point bottomRight,
              const std::function<void(Canvas&)>& draw) override;
 
+  // Makes what TextInk writes texts on; once per module, before any drawing.
+  static void InitInk();
   // Clears the whole canvas to transparent, so the page's window colour shows.
   static void Clear(std::string_view surface = kCardSurface);
   // Sets the canvas's backing store to w x h device pixels (which clears it).

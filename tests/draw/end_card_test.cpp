@@ -134,13 +134,13 @@ TEST(EndCard, RendersCentredYellowTextOnBlack) {
   }
 }
 
-TEST(FitTextHeight, RealFaceFillsTheWidth) {
+TEST(WidthFitHeight, RealFaceFillsTheWidth) {
   QImage img(10, 10, QImage::Format_RGB32);
   QPainter p(&img);
   CellFonts fonts(JapaneseGothicFamily());
   QPainterCanvas c(p, fonts);
   for (int w : {100, 775, 1920}) {
-    const int h = FitTextHeight(c, w, "おわり");
+    const int h = WidthFitHeight(c, w, "おわり");
     EXPECT_GE(c.TextWidth("おわり"), w);
     c.SetFontHeight(h - 1);
     EXPECT_LT(c.TextWidth("おわり"), w) << w;

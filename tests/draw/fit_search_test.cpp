@@ -19,7 +19,7 @@
 namespace numbario {
 namespace {
 
-TEST(FitTextHeight, AgreesWithGrowthForEveryDrillTextAndWidth) {
+TEST(WidthFitHeight, AgreesWithGrowthForEveryDrillTextAndWidth) {
   const std::set<std::string> texts = AllCardTexts();
   ASSERT_GT(texts.size(), 2000u);
   QImage surface(8, 8, QImage::Format_RGB32);
@@ -34,7 +34,7 @@ TEST(FitTextHeight, AgreesWithGrowthForEveryDrillTextAndWidth) {
   for (const int width : {1, 2, 5, 31, 200, 775, 1366, 1920, 3840, 4000}) {
     for (const std::string& text : texts) {
       c.measurements = 0;
-      const std::int32_t searched = FitTextHeight(c, width, text);
+      const std::int32_t searched = WidthFitHeight(c, width, text);
       worst = std::max(worst, c.measurements);
       measured += c.measurements;
       ++fits;

@@ -57,19 +57,22 @@ TEST(DrawFitText, GrowsFromTwiceWidthPerCellToTheFirstHeightThatFills) {
   EXPECT_EQ(t.points[0], (Point{387 - tw / 2, 242 - 288 / 2}));
 }
 
+// Ink well inside the cell, whatever the text's width: the bound never binds.
+InkBox InnerInk(std::string_view, std::int32_t h, bool) { return {h, h / 4, 2 * h, h / 2}; }
+
 TEST(DrawFitText, KeepsTheStartingHeightWhenTheTextAlreadyFills) {
-  RecordingCanvas c(CellMeasure(0.6));
+  RecordingCanvas c(CellMeasure(0.6), InnerInk);
   DrawFitText(c, 775, 484, 0, "  12  ");
   EXPECT_EQ(c.OfKind(Op::Text).at(0).fontHeight, 258);  // 2 x (775 div 6)
 }
 
 TEST(DrawFitText, CentresWithSeparatelyTruncatedHalves) {
   // Odd width and odd text width: X = (W div 2) - (TW div 2), Y = (H div 2) - (h div 2).
-  RecordingCanvas c([](std::string_view, std::int32_t h, bool) { return h * 3 + 1; });
+  RecordingCanvas c([](std::string_view, std::int32_t h, bool) { return h * 3 + 1; }, InnerInk);
   DrawFitText(c, 301, 201, 0, "7+8");  // 3 cells: start 200, width 601 >= 301
   const Op t = c.OfKind(Op::Text).at(0);
   EXPECT_EQ(t.fontHeight, 200);
-  EXPECT_EQ(t.points[0], (Point{150 - 300, 100 - 100}));  // wider than the surface: not clipped
+  EXPECT_EQ(t.points[0], (Point{150 - 300, 100 - 100}));  // its cell wider than the surface: not clipped
 }
 
 TEST(DrawFitText, MeasuresInBoldFromTheStart) {

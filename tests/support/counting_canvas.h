@@ -1,4 +1,5 @@
-// A canvas that passes every call on to another and counts the text measurements on the way.
+// A canvas that passes every call on to another and counts the text measurements (widths and ink
+// boxes) on the way.
 #pragma once
 
 #include "draw/canvas.h"
@@ -29,6 +30,10 @@ class CountingCanvas final : public Canvas {
   std::int32_t TextWidth(std::string_view text) override {
     ++measurements;
     return in_.TextWidth(text);
+  }
+  InkBox TextInk(std::string_view text) override {
+    ++measurements;
+    return in_.TextInk(text);
   }
   void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override { in_.TextOut(x, y, text); }
   TextFitCache* FitCache() override { return in_.FitCache(); }

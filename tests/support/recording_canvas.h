@@ -1,4 +1,4 @@
-// A canvas that records every call, with a scripted text measure, for exact-coordinate tests.
+// A canvas that records every call, with a scripted text measure and ink, for exact-coordinate tests.
 #pragma once
 
 #include <functional>
@@ -21,15 +21,20 @@ struct Op {
   bool bold = false;
   TColor fontColor = 0;
   std::string text;
+  InkBox ink;  // of a text, where TextOut put it on the surface
 };
 
 class RecordingCanvas final : public Canvas {
  public:
   // width(text, fontHeight, bold): by default half the height per half-width cell.
   using Measure = std::function<std::int32_t(std::string_view, std::int32_t, bool)>;
+  // ink(text, fontHeight, bold), from the cell's top-left: by default the cell (as wide as the
+  // text) less a tenth of the height on every side. A text written is recorded with its ink, unless
+  // only the measure is scripted (so that its calls stay the canvas's own measuring).
+  using Ink = std::function<InkBox(std::string_view, std::int32_t, bool)>;
 
   RecordingCanvas() = default;
-  explicit RecordingCanvas(Measure measure) : measure_(std::move(measure)) {}
+  explicit RecordingCanvas(Measure measure, Ink ink = nullptr) : measure_(std::move(measure)), ink_(std::move(ink)) {}
 
   void SetPenColor(TColor c) override { pen_ = c; }
   void SetPenWidth(std::int32_t w) override { penWidth_ = w; }
@@ -57,9 +62,16 @@ class RecordingCanvas final : public Canvas {
     if (measure_) return measure_(text, fontHeight_, bold_);
     return HalfWidthCells(text) * fontHeight_ / 2;
   }
+  InkBox TextInk(std::string_view text) override {
+    ++measurements;
+    return InkOf(text);
+  }
   void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override {
     Record(Op::Text, {{x, y}});
     ops.back().text = std::string(text);
+    if (measure_ && !ink_) return;
+    const InkBox ink = InkOf(text);
+    ops.back().ink = {ink.left + x, ink.top + y, ink.right + x, ink.bottom + y};
   }
 
   std::vector<Op> ops;
@@ -75,11 +87,19 @@ class RecordingCanvas final : public Canvas {
 
  private:
   void Record(Op::Kind kind, std::vector<Point> points) {
-    Op op{kind, std::move(points), pen_, penWidth_, brush_, brushStyle_, fontHeight_, bold_, fontColor_, {}};
+    Op op{kind, std::move(points), pen_, penWidth_, brush_, brushStyle_, fontHeight_, bold_, fontColor_, {}, {}};
     ops.push_back(std::move(op));
   }
 
+  InkBox InkOf(std::string_view text) {
+    if (ink_) return ink_(text, fontHeight_, bold_);
+    const std::int32_t inset = fontHeight_ / 10;
+    const std::int32_t w = measure_ ? measure_(text, fontHeight_, bold_) : HalfWidthCells(text) * fontHeight_ / 2;
+    return {inset, inset, w - inset, fontHeight_ - inset};
+  }
+
   Measure measure_;
+  Ink ink_;
   TColor pen_ = 0;
   std::int32_t penWidth_ = 1;
   TColor brush_ = 0x00FFFFFF;

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""The page's card canvas draws a clock as the desktop does, and its kept dial changes nothing; a face
-drawn ahead on another canvas is the face the card then shows.
+"""The page's card canvas draws a clock as the desktop does, its kept dial changes nothing, every
+card's text is whole on every surface, and a face drawn ahead on another canvas is the face the card
+then shows.
 
 usage: card_canvas_test.py ENGINE PAGE.html [unittest options]
 """
@@ -92,6 +93,45 @@ spare.remove();
 done(rows);
 """
 
+# Surfaces in device pixels, and of each face the texts the width rule would put farthest past the
+# surface's edges (the widest, the tallest for their width).
+SURFACES = [("design size", 775, 484), ("laptop browser window", 1280, 657), ("small laptop browser", 1366, 625),
+            ("full HD full screen", 1920, 1080), ("21:9 screen", 2560, 1080), ("portrait iPad", 768, 1024),
+            ("smallest surface", 100, 60), ("8K screen", 7680, 4320)]
+WIDEST = {"numbers": ["  8  ", "  10  "], "what": ["4と1で", "  8  "], "add": ["1+2", "2+8", "40+4", "40+10"],
+          "sub": ["8-0", "40-10"], "three": ["4+1+4", "4+6+10"], "clock": [" 3じ ", "4じ10ぷん"],
+          "times": ["0×10", "10×10"], "divide": ["40÷10", "100÷10"], "end": ["おわり"]}
+
+# Writes each text as a card face does on a card of each surface's size, white on black, and reads
+# the card's pixels: any lit pixel in the margin bands (1 % of the width at the sides, of the height
+# at the top and the bottom, where ink cut by an edge would show too), and whether the middle row
+# and column have any.
+WHOLE = """
+const [surfaces, texts] = args;
+const c = document.getElementById('card');
+const ctx = c.getContext('2d', {willReadFrequently: true});
+const lit = (x, y, w, h) => {
+  if (w <= 0 || h <= 0) return 0;
+  const d = ctx.getImageData(x, y, w, h).data;
+  let n = 0;
+  for (let i = 0; i < d.length; i += 4) if (d[i] > 0 || d[i + 1] > 0 || d[i + 2] > 0) n++;
+  return n;
+};
+const out = [];
+for (const [name, w, h] of surfaces) {
+  // Columns x with 100 x < w (left) or 100 (x + 1) > 99 w (right) lie in the margin; rows likewise.
+  const left = Math.ceil(w / 100), right = w - Math.floor((99 * w) / 100);
+  const top = Math.ceil(h / 100), bottom = h - Math.floor((99 * h) / 100);
+  for (const text of texts) {
+    const height = M.WebAppTesting.showFitText(text, w, h);
+    const margin = lit(0, 0, left, h) + lit(w - right, 0, right, h) + lit(0, 0, w, top) + lit(0, h - bottom, w, bottom);
+    const middle = lit(0, Math.floor(h / 2) - 2, w, 4) + lit(Math.floor(w / 2) - 2, 0, 4, h);
+    out.push([name, w, h, text, height, margin, middle]);
+  }
+}
+done(out);
+"""
+
 
 class CardCanvasTest(unittest.TestCase):
     def test_clock_dial_is_drawn_once_and_put_back_the_same(self):
@@ -107,6 +147,19 @@ class CardCanvasTest(unittest.TestCase):
         self.assertTrue(r["same"], "the dial put back from its picture looks as when drawn")
         self.assertEqual(r["blueBoard"], [0, 0, 255], "a new board colour draws a new dial")
         self.assertGreater(r["blueGreens"], 2000)
+
+    def test_every_face_text_is_whole_on_every_surface(self):
+        texts = [t for face in WIDEST.values() for t in face]
+        with app_page.page(ENGINE, PAGE) as browser:
+            rows = app_page.run_with_app(browser, WHOLE, SURFACES, texts)
+        self.assertEqual(len(rows), len(SURFACES) * len(texts))
+        cut = [f"{name} {w}x{h} '{text}' at height {height}: {margin} pixels in the margin"
+               for name, w, h, text, height, margin, _ in rows if margin]
+        if cut:
+            self.fail(f"ink past the margin, {len(cut)} cards:\n" + "\n".join(cut))
+        blank = [f"{name} {w}x{h} '{text}'" for name, w, h, text, _, _, middle in rows if not middle]
+        if blank:
+            self.fail("no text drawn across the middle:\n" + "\n".join(blank))
 
     def test_the_oldest_dial_picture_is_given_up_beyond_two(self):
         with app_page.page(ENGINE, PAGE) as browser:

@@ -1,5 +1,6 @@
-// Prints the desktop's fitted height of every card text at the given widths, as JSON:
-// {"widths": [w...], "fits": [["text", h(w1), h(w2), ...], ...]}.
+// Prints the desktop's fitted heights of every card text on the given surfaces (WxH), as JSON:
+// {"face": "...", "surfaces": [[w, h]...], "fits": [["text", [wide(s1), fit(s1)], ...], ...]}, where
+// wide is the width rule's height and fit the height drawn, with the ink inside the surface.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -28,24 +29,39 @@ std::string JsonString(const std::string& text) {
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  std::vector<int> widths;
-  for (int i = 1; i < argc; ++i) widths.push_back(std::atoi(argv[i]));
-  if (widths.empty()) widths = {775, 1920, 3840};
+  struct Surface {
+    int w, h;
+  };
+  std::vector<Surface> surfaces;
+  for (int i = 1; i < argc; ++i) {
+    int w = 0, h = 0;
+    if (std::sscanf(argv[i], "%dx%d", &w, &h) != 2) {
+      std::fprintf(stderr, "not a surface WxH: %s\n", argv[i]);
+      return 2;
+    }
+    surfaces.push_back({w, h});
+  }
+  if (surfaces.empty()) surfaces = {{775, 484}, {1920, 1080}, {3840, 2160}};
 
   QImage surface(8, 8, QImage::Format_RGB32);
   QPainter painter(&surface);
   numbario::CellFonts fonts(numbario::JapaneseGothicFamily());
   numbario::QPainterCanvas canvas(painter, fonts);
 
-  std::string out = "{\"face\": " + JsonString(fonts.family().toStdString()) + ", \"widths\": [";
-  for (std::size_t i = 0; i < widths.size(); ++i) out += (i ? ", " : "") + std::to_string(widths[i]);
+  std::string out = "{\"face\": " + JsonString(fonts.family().toStdString()) + ", \"surfaces\": [";
+  for (std::size_t i = 0; i < surfaces.size(); ++i) {
+    out += (i ? ", [" : "[") + std::to_string(surfaces[i].w) + ", " + std::to_string(surfaces[i].h) + "]";
+  }
   out += "], \"fits\": [";
   bool first = true;
   for (const std::string& text : numbario::AllCardTexts()) {
     out += first ? "\n[" : ",\n[";
     first = false;
     out += JsonString(text);
-    for (const int w : widths) out += ", " + std::to_string(numbario::FitTextHeight(canvas, w, text));
+    for (const Surface& at : surfaces) {
+      out += ", [" + std::to_string(numbario::WidthFitHeight(canvas, at.w, text)) + ", " +
+             std::to_string(numbario::FitTextHeight(canvas, at.w, at.h, text)) + "]";
+    }
     out += "]";
   }
   out += "]}\n";

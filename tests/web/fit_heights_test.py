@@ -1,11 +1,14 @@
 #!/usr/bin/python3
-"""The page and the desktop program fit every card text to the same height (within 2 %).
+"""The page and the desktop program fit every card text alike: the width rule's height within 2 %, and
+the height drawn (the ink inside the surface) within what each engine's own bold allows.
 
 usage: fit_heights_test.py ENGINE FIT_HEIGHTS PAGE.html    (ENGINE: chromium, webkit or firefox)
 
-FIT_HEIGHTS is the desktop's tool that prints the fitted heights of every card text at 775, 1920
-and 3840 pixels wide, or its output saved as a .json file; the page's module measures the same texts with its embedded face in the engine,
-opened from a file:// URL.
+FIT_HEIGHTS is the desktop's tool that prints the fitted heights of every card text on the surfaces
+below, or its output saved as a .json file; the page's module measures the same texts with its
+embedded face in the engine, opened from a file:// URL. The surfaces are the design size, where the
+width rule decides, and wide ones (a laptop's browser window, full HD, 4K), where the ink's height
+bound decides most short texts, and a portrait one.
 """
 import json
 import os
@@ -14,12 +17,17 @@ import sys
 
 import app_page
 
-WIDTHS = [775, 1920, 3840]
+SURFACES = [[775, 484], [1280, 657], [1920, 1080], [768, 1024], [3840, 2160]]
 TOLERANCE = 0.02
+# The height drawn depends on the ink each engine writes and measures, never more than TOLERANCE above
+# the desktop's. Below it: each engine's synthesized bold is its own (Firefox's about 3 % wider than
+# Qt's), and the page's ink box is a little larger than the ink (canvas_library.js). The largest seen:
+# Chromium 5.5 %, WebKit 6.8 %, Firefox 8.6 % lower.
+BOUND_TOLERANCE_BELOW = {"chromium": 0.08, "webkit": 0.08, "firefox": 0.10}
 
 MEASURE = """
-const [texts, widths] = args;
-done({fits: texts.map(t => widths.map(w => M.WebAppTesting.fitHeight(t, w))),
+const [texts, surfaces] = args;
+done({fits: texts.map(t => surfaces.map(([w, h]) => [M.WebAppTesting.fitHeight(t, w, 0), M.WebAppTesting.fitHeight(t, w, h)])),
       face: document.fonts.check('bold 100px NumbarioGothic')});
 """
 
@@ -30,13 +38,14 @@ def desktop_fits(tool_or_json):
         with open(tool_or_json, encoding="utf-8") as f:
             return json.load(f)
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    out = subprocess.run([tool_or_json] + [str(w) for w in WIDTHS], check=True, capture_output=True, env=env).stdout
+    out = subprocess.run([tool_or_json] + [f"{w}x{h}" for w, h in SURFACES], check=True, capture_output=True,
+                         env=env).stdout
     return json.loads(out)
 
 
 def page_fits(engine, page, texts):
     with app_page.page(engine, page) as browser:
-        result = app_page.run_with_app(browser, MEASURE, texts, WIDTHS)
+        result = app_page.run_with_app(browser, MEASURE, texts, SURFACES)
     if not result["face"]:
         sys.exit("the page's face NumbarioGothic did not load")
     return result["fits"]
@@ -46,24 +55,27 @@ def check(engine, desktop, page):
     """Exits with the texts whose fitted heights differ by more than the tolerance."""
     if desktop["face"] != "IPAPGothic":
         sys.exit(f"the desktop draws with {desktop['face']}, not IPAPGothic: nothing to compare")
-    if desktop["widths"] != WIDTHS:
-        sys.exit(f"the desktop's fitted heights are not for the widths {WIDTHS}")
+    if desktop.get("surfaces") != SURFACES:
+        sys.exit(f"the desktop's fitted heights are not for the surfaces {SURFACES}")
     rows = desktop["fits"]
     texts = [row[0] for row in rows]
     web = page_fits(engine, page, texts)
     failures = []
-    worst = (0.0, None)
+    worst = {"width rule": (0.0, None), "drawn": (0.0, None)}
+    below = BOUND_TOLERANCE_BELOW[engine]
     for row, page_row in zip(rows, web):
-        for width, want, got in zip(WIDTHS, row[1:], page_row):
-            off = abs(got - want) / want
-            if off > worst[0]:
-                worst = (off, (row[0], width, want, got))
-            if off > TOLERANCE:
-                failures.append(f"'{row[0]}' at {width}: desktop {want}, page {got} ({100 * off:.1f} %)")
-    print(f"{engine}: {len(texts)} texts x {len(WIDTHS)} widths; largest difference {100 * worst[0]:.2f} % {worst[1]}")
+        for (w, h), (want_wide, want), (got_wide, got) in zip(SURFACES, row[1:], page_row):
+            for kind, a, b, low in (("width rule", want_wide, got_wide, TOLERANCE), ("drawn", want, got, below)):
+                off = (b - a) / a
+                if abs(off) > abs(worst[kind][0]):
+                    worst[kind] = (off, (row[0], f"{w}x{h}", a, b))
+                if off > TOLERANCE or off < -low:
+                    failures.append(f"'{row[0]}' at {w}x{h}, {kind}: desktop {a}, page {b} ({100 * off:+.1f} %)")
+    for kind, (off, where) in worst.items():
+        print(f"{engine}: {len(texts)} texts x {len(SURFACES)} surfaces, {kind}: largest difference {100 * off:+.2f} % {where}")
     if failures:
         print("\n".join(failures[:40]))
-        sys.exit(f"{len(failures)} fitted heights differ by more than {100 * TOLERANCE:.0f} %")
+        sys.exit(f"{len(failures)} fitted heights differ from the desktop's by more than allowed")
 
 
 def main(argv):

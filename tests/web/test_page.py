@@ -752,7 +752,7 @@ databases.then((dbs) => done([document.cookie, localStorage.length, sessionStora
                 self.assertFalse(s.js("return document.getElementById('printSheets').checkVisibility()"))
                 s.wait_state(QuestIndex=1, AnswerShown=1)
         # A 九九 deck with no row ticked has no card to print.
-        self.assertTrue(s.js("return numbarioTesting.app.ok(7, {rows: []}).ok"))
+        self.assertTrue(s.js("return numbarioTesting.app.ok(7, []).ok"))
         s.wait_state(CardKind=7, QuestNum=0)
         self.assertEqual([p.strip() for p in self.printed_pages()], [nothing])
 

@@ -75,7 +75,7 @@ async function startModule() {
     state: () => M.WebAppTesting.state(app),
     sheetLines: () => M.WebAppTesting.sheetLines(app),
     sheetPages: () => M.WebAppTesting.sheetPages(app),
-    fitHeight: (text, width) => M.WebAppTesting.fitHeight(text, width),
+    fitHeight: (text, width, height) => M.WebAppTesting.fitHeight(text, width, height),
     heapInUse: () => M.WebAppTesting.heapInUse(),
   };
   document.body.classList.remove('loading');
