@@ -215,7 +215,7 @@ TEST(DeckCode, SaysWhyACodeNamesNoDeck) {
       {"a U", "UUUU-0000-0000", CodeError::BadSymbol},
       {"a symbol outside the alphabet", "12*4-5678-9ABC", CodeError::BadSymbol},
       {"one symbol short", Symbols(CodeOfBits(Bits(1, 3, 0))).substr(1), CodeError::Length},
-      {"a version to come", CodeOfBits(Bits(2, kAddKind, 9u << 12)), CodeError::Version},
+      {"a version to come", CodeOfBits(Bits(3, kAddKind, 9u << 12)), CodeError::Version},
       {"no version", CodeOfBits(Bits(0, kAddKind, 9u << 12)), CodeError::Version},
       {"drill 0", CodeOfBits(Bits(1, 0, 0)), CodeError::Drill},
       {"the first drill past the table", CodeOfBits(Bits(1, Drills().size() + 1, 0)), CodeError::Drill},
