@@ -1,4 +1,4 @@
-// Deck codes: 55 bits of version, drill, choices and seed, and a check symbol over GF(32).
+// Deck codes: version, drill, choices, seed and any chosen cards, and a check symbol over GF(32).
 #include "drills/deck.h"
 
 #include <algorithm>
