@@ -16,6 +16,7 @@ constexpr std::int32_t kLeft = 120;
 constexpr std::int32_t kRight = 1980;
 constexpr std::int32_t kTop = 120;
 constexpr std::int32_t kRightColumn = 1250;  // the date and the code
+constexpr std::int32_t kCodeHeight = 40;
 constexpr std::int32_t kRuleY = 380;
 constexpr std::int32_t kCardsTop = 420;
 constexpr std::int32_t kCardsBottom = 2650;
@@ -93,7 +94,13 @@ void DrawHeader(Canvas& c, const DrillRow& drill, const SheetHeader& header, boo
     Line(c, kLeft + 200, kTop + 205, kRightColumn - 80, kTop + 205);
   }
   Text(c, kRightColumn, kTop + 120, 45, false, header.date);
-  Text(c, kRightColumn, kTop + 185, 40, false, "問題コード " + header.code);
+  // A long code (chosen cards of a large deck) is written smaller, to end at the right margin.
+  const std::string code = "問題コード " + header.code;
+  c.SetFontHeight(kCodeHeight);
+  c.SetFontBold(false);
+  const std::int32_t width = std::max<std::int32_t>(1, c.TextWidth(code));
+  const std::int32_t room = kRight - kRightColumn;
+  Text(c, kRightColumn, kTop + 185, width > room ? kCodeHeight * room / width : kCodeHeight, false, code);
   Line(c, kLeft, kRuleY, kRight, kRuleY);
 }
 

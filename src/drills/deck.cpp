@@ -1,6 +1,8 @@
-// Deck codes: 55 bits of version, drill, choices and seed, and a check symbol over GF(32).
+// Deck codes: version, drill, choices, seed and any chosen cards, and a check symbol over GF(32).
 #include "drills/deck.h"
 
+#include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "drills/drills.h"
@@ -13,43 +15,69 @@ namespace numbario {
 // The choices, in this order, only those of the drill's row: pattern 4, count - 1 6, order 1,
 // one bit per table row (the first row first), with 0 1, with 10 1; unused bits are 0.
 // A later way of dealing takes a new version number and keeps this one's dealing for old codes.
+// Version 2 (a deck of chosen cards) is laid out in deck.h.
 namespace {
 
 constexpr int kVersion = 1;
+constexpr int kChosenVersion = 2;
 constexpr int kVersionBits = 3;
 constexpr int kKindBits = 4;
 constexpr int kChoiceBits = 16;
 constexpr int kPatternBits = 4;
 constexpr int kCountBits = 6;
+constexpr int kSeedBits = 32;
 constexpr int kDataSymbols = 11;  // 55 bits
 constexpr int kCodeSymbols = kDataSymbols + 1;
 constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 
+using Bits = std::vector<bool>;
+
 class BitWriter {
  public:
   void Put(std::uint64_t value, int bits) {
-    value_ = (value_ << bits) | (value & ((std::uint64_t{1} << bits) - 1));
-    used_ += bits;
+    for (int i = bits - 1; i >= 0; --i) bits_.push_back(((value >> i) & 1u) != 0);
   }
-  void PadTo(int bits) { Put(0, bits - used_); }
-  std::uint64_t value() const { return value_; }
+  void PadTo(int bits) { bits_.resize(static_cast<std::size_t>(std::max(bits, size())), false); }
+  int size() const { return static_cast<int>(bits_.size()); }
+  const Bits& bits() const { return bits_; }
+  std::uint64_t value() const {
+    std::uint64_t v = 0;
+    for (const bool b : bits_) v = (v << 1) | (b ? 1u : 0u);
+    return v;
+  }
 
  private:
-  std::uint64_t value_ = 0;
-  int used_ = 0;
+  Bits bits_;
 };
 
+// Reads fields in order; past the end it reads zeros and remembers that it ran over.
 class BitReader {
  public:
-  BitReader(std::uint64_t value, int total) : value_(value), left_(total) {}
+  explicit BitReader(Bits bits) : bits_(std::move(bits)) {}
+  BitReader(std::uint64_t value, int total) {
+    for (int i = total - 1; i >= 0; --i) bits_.push_back(((value >> i) & 1u) != 0);
+  }
   std::uint64_t Take(int bits) {
-    left_ -= bits;
-    return (value_ >> left_) & ((std::uint64_t{1} << bits) - 1);
+    std::uint64_t v = 0;
+    for (int i = 0; i < bits; ++i, ++at_) {
+      const bool b = at_ < bits_.size() && bits_[at_];
+      v = (v << 1) | (b ? 1u : 0u);
+    }
+    return v;
+  }
+  int used() const { return static_cast<int>(at_); }
+  bool overran() const { return at_ > bits_.size(); }
+  // Whether every bit not yet read is 0.
+  bool RestIsZero() const {
+    for (std::size_t i = at_; i < bits_.size(); ++i) {
+      if (bits_[i]) return false;
+    }
+    return true;
   }
 
  private:
-  std::uint64_t value_;
-  int left_;
+  Bits bits_;
+  std::size_t at_ = 0;
 };
 
 void PutChoices(BitWriter& w, const DeckFields& f, const DeckSpec& d) {
@@ -69,12 +97,102 @@ int GfTimesX(int a) {
   return (a & 0x20) ? (a ^ 0x25) : a;
 }
 
-// The check symbol makes sum(x^(11 - i) * symbol[i]) zero over all 12 symbols: the weights are
-// distinct and non-zero, so one changed symbol or two different neighbours swapped changes the sum.
-int CheckSymbol(const std::array<int, kDataSymbols>& data) {
+// The check symbol makes sum(x^(n - i) * symbol[i]) zero over all n + 1 symbols. Every weight is
+// non-zero and two neighbours' weights differ (x^k and x^(k+1)), so one changed symbol or two
+// different neighbours swapped changes the sum, at any length; in 12 symbols all weights differ.
+int CheckSymbol(const std::vector<int>& data) {
   int sum = 0;  // Horner: ((d0 x + d1) x + ...) x, then the check adds with weight 1
   for (const int d : data) sum = GfTimesX(sum ^ d);
   return sum;
+}
+
+// Bits as 5-bit symbols, the last one padded with zeros.
+std::vector<int> SymbolsOf(const Bits& bits) {
+  std::vector<int> out;
+  for (std::size_t i = 0; i < bits.size(); i += 5) {
+    int v = 0;
+    for (std::size_t j = i; j < i + 5; ++j) v = (v << 1) | (j < bits.size() && bits[j] ? 1 : 0);
+    out.push_back(v);
+  }
+  return out;
+}
+
+Bits BitsOf(const std::vector<int>& symbols) {
+  BitWriter w;
+  for (const int s : symbols) w.Put(static_cast<std::uint64_t>(s), 5);
+  return w.bits();
+}
+
+std::string CodeOfSymbols(std::vector<int> data) {
+  data.push_back(CheckSymbol(data));
+  std::string code;
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    if (i > 0 && i % 4 == 0) code += '-';
+    code += kAlphabet[static_cast<std::size_t>(data[i])];
+  }
+  return code;
+}
+
+// The width of a place in a list of chosen cards of a deck of `cards`.
+int PlaceBits(int cards) { return cards <= 2 ? 1 : std::bit_width(static_cast<unsigned>(cards - 1)); }
+
+// Whether `chosen` cards of `cards` are written as a list: only when it is shorter than the bit set.
+bool AsList(int cards, int chosen) { return PlaceBits(cards) * (chosen + 1) < cards; }
+
+// The data symbols of a code of chosen cards that holds `bits`: 11 at least, and never 12.
+int ChosenDataSymbols(int bits) {
+  const int symbols = std::max(kDataSymbols, (bits + 4) / 5);
+  return symbols == kDataSymbols + 1 ? symbols + 1 : symbols;
+}
+
+// Whether `chosen` is an ascending list of places in a deck of `cards`, not empty.
+bool IsChoiceOf(int cards, const std::vector<std::int32_t>& chosen) {
+  std::int32_t last = 0;
+  for (const std::int32_t place : chosen) {
+    if (place <= last || place > cards) return false;
+    last = place;
+  }
+  return !chosen.empty();
+}
+
+void PutCards(BitWriter& w, int cards, const std::vector<std::int32_t>& chosen) {
+  const int k = static_cast<int>(chosen.size());
+  if (AsList(cards, k)) {
+    const int width = PlaceBits(cards);
+    w.Put(1, 1);
+    w.Put(static_cast<std::uint64_t>(k - 1), width);
+    for (const std::int32_t place : chosen) w.Put(static_cast<std::uint64_t>(place - 1), width);
+    return;
+  }
+  w.Put(0, 1);
+  std::vector<bool> set(static_cast<std::size_t>(cards), false);
+  for (const std::int32_t place : chosen) set[static_cast<std::size_t>(place - 1)] = true;
+  for (const bool b : set) w.Put(b ? 1 : 0, 1);
+}
+
+// Keeps the chosen cards of the deck dealt, in its order; the slots they leave are cleared.
+void KeepChosen(DrillState& s, const DrillRow& drill, const std::vector<std::int32_t>& chosen) {
+  const std::int32_t cards = s.QuestNum;
+  std::int32_t kept = 0;
+  std::int32_t last = 0;
+  for (const std::int32_t place : chosen) {
+    if (place <= last || place > cards) continue;
+    last = place;
+    ++kept;
+    if (drill.fields.inOrder) {
+      s.QuestOrder[static_cast<std::size_t>(kept)] = s.QuestOrder[static_cast<std::size_t>(place)];
+    } else {
+      s.QuestList[static_cast<std::size_t>(kept)] = s.QuestList[static_cast<std::size_t>(place)];
+    }
+  }
+  for (std::int32_t i = kept + 1; i <= cards; ++i) {
+    if (drill.fields.inOrder) {
+      s.QuestOrder[static_cast<std::size_t>(i)] = 0;
+    } else {
+      s.QuestList[static_cast<std::size_t>(i)] = TQuest{};
+    }
+  }
+  s.QuestNum = kept;
 }
 
 // One code point from UTF-8; advances `at`. Returns -1 for a malformed byte.
@@ -153,7 +271,10 @@ DialogChoices ChoicesOf(const DeckSpec& deck) {
 
 DialogOutcome DealDeck(DrillState& s, const DeckSpec& deck) {
   SeededRandom rnd(deck.seed);
-  return DialogOk(s, rnd, deck.kind, ChoicesOf(deck));
+  DialogOutcome out = DialogOk(s, rnd, deck.kind, ChoicesOf(deck));
+  const DrillRow* drill = DrillOf(deck.kind);
+  if (drill && !out.error && !deck.chosen.empty()) KeepChosen(s, *drill, deck.chosen);
+  return out;
 }
 
 NewDeck DealNewDeck(DrillState& s, RandomSource& rnd, std::int32_t kind, const DialogChoices& choices) {
@@ -184,17 +305,17 @@ NewDeck DealNewDeck(DrillState& s, RandomSource& rnd, std::int32_t kind, const D
 }
 
 std::string CodeOfBits(std::uint64_t bits) {
-  std::array<int, kDataSymbols> data{};
-  for (int i = 0; i < kDataSymbols; ++i) {
-    data[static_cast<std::size_t>(i)] = static_cast<int>((bits >> (5 * (kDataSymbols - 1 - i))) & 31);
+  BitWriter w;
+  w.Put(bits, 5 * kDataSymbols);
+  return CodeOfSymbols(SymbolsOf(w.bits()));
+}
+
+std::string CodeOfBitString(std::string_view bits) {
+  BitWriter w;
+  for (const char c : bits) {
+    if (c == '0' || c == '1') w.Put(c == '1' ? 1 : 0, 1);
   }
-  std::string code;
-  for (int i = 0; i < kCodeSymbols; ++i) {
-    if (i > 0 && i % 4 == 0) code += '-';
-    const int symbol = i < kDataSymbols ? data[static_cast<std::size_t>(i)] : CheckSymbol(data);
-    code += kAlphabet[static_cast<std::size_t>(symbol)];
-  }
-  return code;
+  return CodeOfSymbols(SymbolsOf(w.bits()));
 }
 
 std::string DeckCode(const DeckSpec& deck) {
@@ -202,13 +323,27 @@ std::string DeckCode(const DeckSpec& deck) {
   if (!drill) return {};
   BitWriter choices;
   PutChoices(choices, drill->fields, deck);
-  choices.PadTo(kChoiceBits);
   BitWriter w;
-  w.Put(kVersion, kVersionBits);
+  if (deck.chosen.empty()) {
+    choices.PadTo(kChoiceBits);
+    w.Put(kVersion, kVersionBits);
+    w.Put(static_cast<std::uint64_t>(deck.kind), kKindBits);
+    w.Put(choices.value(), kChoiceBits);
+    w.Put(deck.seed, kSeedBits);
+    return CodeOfSymbols(SymbolsOf(w.bits()));
+  }
+  DeckSpec base = deck;
+  base.chosen.clear();
+  DrillState dealt;
+  DealDeck(dealt, base);
+  if (!IsChoiceOf(dealt.QuestNum, deck.chosen)) return {};
+  w.Put(kChosenVersion, kVersionBits);
   w.Put(static_cast<std::uint64_t>(deck.kind), kKindBits);
-  w.Put(choices.value(), kChoiceBits);
-  w.Put(deck.seed, 32);
-  return CodeOfBits(w.value());
+  w.Put(choices.value(), choices.size());
+  w.Put(deck.seed, kSeedBits);
+  PutCards(w, dealt.QuestNum, deck.chosen);
+  w.PadTo(5 * ChosenDataSymbols(w.size()));
+  return CodeOfSymbols(SymbolsOf(w.bits()));
 }
 
 std::string_view CodeErrorMessage(CodeError error) {
@@ -222,68 +357,118 @@ std::string_view CodeErrorMessage(CodeError error) {
       "問題コードの問題の種類がわかりません。",
       "問題コードの出題数が範囲外です。",
       "問題コードの設定が正しくありません。",
+      "問題コードの文字数が正しくありません。足りない文字や多い文字がないか確かめてください。",
+      "問題コードのカードの選び方が正しくありません。",
+      "問題コードが、もとの問題にないカードを選んでいます。",
   };
   return kMessages[static_cast<std::size_t>(error)];
 }
 
+namespace {
+
+CodeReading Refused(CodeError error) { return {std::nullopt, error}; }
+
+// The choices of the drill's row, in version 1's order.
+std::optional<CodeError> TakeChoices(BitReader& c, const DrillRow& drill, DeckSpec& d) {
+  const DeckFields& f = drill.fields;
+  if (f.pattern) {
+    d.pattern = static_cast<int>(c.Take(kPatternBits));
+    if (d.pattern >= static_cast<int>(drill.patternCaptions().size())) return CodeError::Pattern;
+  }
+  if (f.count) d.count = static_cast<int>(c.Take(kCountBits)) + 1;
+  if (f.order) d.randomOrder = static_cast<int>(c.Take(1));
+  for (int row = f.firstRow; row < f.firstRow + f.rows; ++row) d.rows[static_cast<std::size_t>(row)] = c.Take(1) == 1;
+  if (f.with) {
+    d.with0 = c.Take(1) == 1;
+    d.with10 = c.Take(1) == 1;
+  }
+  return std::nullopt;
+}
+
+// The cards of the whole deck `d` names: its count where it has one, which the drill's own rules
+// (the limit, a pattern's cap) must leave as it is.
+std::optional<std::int32_t> CardsOf(const DeckSpec& d, const DrillRow& drill) {
+  DrillState scratch;
+  DealDeck(scratch, d);
+  if (drill.fields.count && scratch.QuestNum != d.count) return std::nullopt;
+  return scratch.QuestNum;
+}
+
+CodeReading ReadWholeDeck(BitReader& r, DeckSpec d, const DrillRow& drill) {
+  BitReader c(r.Take(kChoiceBits), kChoiceBits);
+  d.seed = static_cast<std::uint32_t>(r.Take(kSeedBits));
+  if (const auto error = TakeChoices(c, drill, d)) return Refused(*error);
+  if (!c.RestIsZero()) return Refused(CodeError::Settings);
+  if (!CardsOf(d, drill)) return Refused(CodeError::Count);
+  return {d, std::nullopt};
+}
+
+// The places of the chosen cards of a deck of `cards`, as written (1-based; not checked).
+std::vector<std::int32_t> TakeCards(BitReader& r, int cards, bool& asList) {
+  std::vector<std::int32_t> chosen;
+  asList = r.Take(1) == 1;
+  if (asList) {
+    const int width = PlaceBits(cards);
+    const auto k = static_cast<int>(r.Take(width)) + 1;
+    for (int i = 0; i < k; ++i) chosen.push_back(static_cast<std::int32_t>(r.Take(width)) + 1);
+    return chosen;
+  }
+  for (std::int32_t place = 1; place <= cards; ++place) {
+    if (r.Take(1) == 1) chosen.push_back(place);
+  }
+  return chosen;
+}
+
+CodeReading ReadChosenCards(BitReader& r, DeckSpec d, const DrillRow& drill, int dataSymbols) {
+  if (const auto error = TakeChoices(r, drill, d)) return Refused(*error);
+  d.seed = static_cast<std::uint32_t>(r.Take(kSeedBits));
+  const std::optional<std::int32_t> cards = CardsOf(d, drill);
+  if (!cards) return Refused(CodeError::Count);
+  bool asList = false;
+  d.chosen = TakeCards(r, *cards, asList);
+  if (r.overran()) return Refused(CodeError::ChosenLength);
+  for (const std::int32_t place : d.chosen) {
+    if (place > *cards) return Refused(CodeError::NoSuchCard);
+  }
+  const auto k = static_cast<int>(d.chosen.size());
+  if (!IsChoiceOf(*cards, d.chosen) || asList != AsList(*cards, k) || !r.RestIsZero()) {
+    return Refused(CodeError::Cards);
+  }
+  if (ChosenDataSymbols(r.used()) != dataSymbols) return Refused(CodeError::ChosenLength);
+  return {d, std::nullopt};
+}
+
+}  // namespace
+
 CodeReading ReadDeckCode(std::string_view typed) {
-  const auto fail = [](CodeError e) { return CodeReading{std::nullopt, e}; };
   std::vector<int> symbols;
   for (std::size_t at = 0; at < typed.size();) {
     const long cp = AsciiOfFullWidth(NextCodePoint(typed, at));
     if (IsSeparator(cp)) continue;
     const int symbol = SymbolOf(cp);
-    if (symbol < 0) return fail(CodeError::BadSymbol);
+    if (symbol < 0) return Refused(CodeError::BadSymbol);
     symbols.push_back(symbol);
   }
-  if (symbols.empty()) return fail(CodeError::Empty);
-  if (symbols.size() != kCodeSymbols) return fail(CodeError::Length);
-  std::array<int, kDataSymbols> data{};
-  std::uint64_t value = 0;
-  for (int i = 0; i < kDataSymbols; ++i) {
-    data[static_cast<std::size_t>(i)] = symbols[static_cast<std::size_t>(i)];
-    value = (value << 5) | static_cast<std::uint64_t>(symbols[static_cast<std::size_t>(i)]);
+  if (symbols.empty()) return Refused(CodeError::Empty);
+  // No code has fewer than 12 symbols or 13: a code with one dropped or added is told by its length.
+  const int version = symbols.front() >> (5 - kVersionBits);
+  const auto length = static_cast<int>(symbols.size());
+  if (length < kCodeSymbols || length == kCodeSymbols + 1) {
+    return Refused(version == kChosenVersion ? CodeError::ChosenLength : CodeError::Length);
   }
-  if (CheckSymbol(data) != symbols.back()) return fail(CodeError::Check);
+  const std::vector<int> data(symbols.begin(), symbols.end() - 1);
+  if (CheckSymbol(data) != symbols.back()) return Refused(CodeError::Check);
+  if (version != kVersion && version != kChosenVersion) return Refused(CodeError::Version);
+  if (version == kVersion && length != kCodeSymbols) return Refused(CodeError::Length);
 
-  BitReader r(value, 5 * kDataSymbols);
-  if (r.Take(kVersionBits) != kVersion) return fail(CodeError::Version);
+  BitReader r(BitsOf(data));
+  r.Take(kVersionBits);
   DeckSpec d;
   d.kind = static_cast<std::int32_t>(r.Take(kKindBits));
   const DrillRow* drill = DrillOf(d.kind);
-  if (!drill) return fail(CodeError::Drill);
-  BitReader c(r.Take(kChoiceBits), kChoiceBits);
-  d.seed = static_cast<std::uint32_t>(r.Take(32));
-  const DeckFields& f = drill->fields;
-  int used = 0;
-  if (f.pattern) {
-    d.pattern = static_cast<int>(c.Take(kPatternBits));
-    used += kPatternBits;
-    if (d.pattern >= static_cast<int>(drill->patternCaptions().size())) return fail(CodeError::Pattern);
-  }
-  if (f.count) {
-    d.count = static_cast<int>(c.Take(kCountBits)) + 1;
-    used += kCountBits;
-  }
-  if (f.order) {
-    d.randomOrder = static_cast<int>(c.Take(1));
-    used += 1;
-  }
-  for (int row = f.firstRow; row < f.firstRow + f.rows; ++row) d.rows[static_cast<std::size_t>(row)] = c.Take(1) == 1;
-  used += f.rows;
-  if (f.with) {
-    d.with0 = c.Take(1) == 1;
-    d.with10 = c.Take(1) == 1;
-    used += 2;
-  }
-  if (c.Take(kChoiceBits - used) != 0) return fail(CodeError::Settings);
-  if (f.count) {
-    // A count the drill's own rules would change (the limit, a pattern's cap) deals no such deck.
-    DrillState scratch;
-    DealDeck(scratch, d);
-    if (scratch.QuestNum != d.count) return fail(CodeError::Count);
-  }
-  return {d, std::nullopt};
+  if (!drill) return Refused(CodeError::Drill);
+  if (version == kVersion) return ReadWholeDeck(r, d, *drill);
+  return ReadChosenCards(r, d, *drill, static_cast<int>(data.size()));
 }
 
 }  // namespace numbario

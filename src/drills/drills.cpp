@@ -170,7 +170,7 @@ std::optional<int> DealDivide(DrillState& s, RandomSource& rnd, const DialogChoi
 }
 
 constexpr DeckFields kCountedFields{.pattern = true, .count = true};
-constexpr DeckFields kListedFields{.pattern = true, .order = true};
+constexpr DeckFields kListedFields{.pattern = true, .order = true, .inOrder = true};
 
 const DrillRow kDrills[] = {
     {kNumbersKind, "N1101", "1から10までの数", kListedFields, nullptr, DealListed<MakeQuestNum>, NumberCaptions,

@@ -30,6 +30,7 @@ struct DeckFields {
   int firstRow = 0;      // the table rows' first number
   int rows = 0;          // how many table rows; 0 for none
   bool with = false;     // "０を入れる" and "10を入れる"
+  bool inOrder = false;  // the deck is QuestOrder[1..QuestNum] (into QuestList's table); else QuestList[1..QuestNum]
 };
 
 struct DrillRow {

@@ -294,7 +294,8 @@ constexpr FormDesc kVersionForm = {.name = "OkDlg", .kind = 0, .caption = "ﾊ�
 constexpr auto kDeckCodeControls = std::to_array<ControlDesc>({
     {.kind = ControlKind::Label, .name = "Label2", .box = {16, 19, 81, 18}, .caption = "問題コード",
      .labelFor = "edtCode"},
-    {.kind = ControlKind::TextEdit, .name = "edtCode", .box = {100, 16, 212, 25}, .maxLength = 40,
+    // The longest code, of chosen cards of the 121-card 九九 deck, has 44 characters with its hyphens.
+    {.kind = ControlKind::TextEdit, .name = "edtCode", .box = {100, 16, 212, 25}, .maxLength = 80,
      .role = ChoiceRole::Code},
     {.kind = ControlKind::Label, .name = "Label1", .box = {16, 52, 296, 18},
      .caption = "同じコードで、いつでも同じ問題が出せます。", .describesForm = true},

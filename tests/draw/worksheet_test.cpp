@@ -40,6 +40,32 @@ bool Writes(const std::vector<Op>& ops, std::string_view text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+// The code's line ends within the right margin (198 mm): a whole deck's code at 4 mm, the 44
+// characters of the longest code of chosen cards smaller.
+TEST(Worksheet, TheCodeEndsWithinTheRightMargin) {
+  const struct {
+    const char* catches;
+    std::string code;
+    bool smaller;
+  } cases[] = {
+      {"a whole deck's code at its own height", "4Z9R-3ZZZ-ZZZR", false},
+      {"the longest code past the margin", "9ZZZ-NXV8-J6GZ-ZZZZ-ZZZZ-ZZZZ-ZZZZ-ZZZZ-ZZZ5", true},
+  };
+  const DrillState s = Dealt(kAddKind, {.count = "3", .pattern = 0});
+  for (const auto& c : cases) {
+    for (int page = 0; page < 2; ++page) {
+      RecordingCanvas canvas;
+      DrawWorksheetPage(canvas, s, {c.code, "2026年12月17日"}, page);
+      const auto line = std::find_if(canvas.ops.begin(), canvas.ops.end(),
+                                     [&](const Op& op) { return op.kind == Op::Text && op.text == "問題コード " + c.code; });
+      ASSERT_NE(line, canvas.ops.end()) << c.catches;
+      canvas.SetFontHeight(line->fontHeight);
+      EXPECT_LE(line->points[0].x + canvas.TextWidth(line->text), 1980) << c.catches;
+      EXPECT_EQ(line->fontHeight < 40, c.smaller) << c.catches << ": " << line->fontHeight;
+    }
+  }
+}
+
 // Every box of a worksheet page is as wide as the widest answer the settings allow, written at the
 // height of the question beside it, and the same for every card; the key has none.
 TEST(Worksheet, EveryBoxHoldsTheWidestAnswerOfTheSettings) {

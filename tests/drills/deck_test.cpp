@@ -1,7 +1,10 @@
 // Deck codes and the portable dealing: golden decks, round trips, typos, forgiving input, refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
+#include <tuple>
 #include <sstream>
 
 #include "drills/deck.h"
@@ -88,13 +91,15 @@ std::vector<DialogChoices> ChoicesFor(const DrillRow& drill) {
   return out;
 }
 
+// The program's generator, seeded.
+struct Program final : RandomSource {
+  Pcg32 engine;
+  explicit Program(std::uint64_t seed) : engine(seed) {}
+  std::int32_t Random(std::int32_t n) override { return static_cast<std::int32_t>(engine.Below(static_cast<std::uint32_t>(n))); }
+};
+
 TEST(DeckCode, RoundTripsEveryDrillAndSetting) {
-  Pcg32 seeds(2026);
-  struct Program final : RandomSource {
-    Pcg32& engine;
-    explicit Program(Pcg32& e) : engine(e) {}
-    std::int32_t Random(std::int32_t n) override { return static_cast<std::int32_t>(engine.Below(static_cast<std::uint32_t>(n))); }
-  } program(seeds);
+  Program program(2026);
   for (const DrillRow& drill : Drills()) {
     for (const DialogChoices& choices : ChoicesFor(drill)) {
       DrillState dealt;
@@ -113,15 +118,45 @@ TEST(DeckCode, RoundTripsEveryDrillAndSetting) {
   }
 }
 
+// Every drill's 九九 deck: every row, with 0 and 10, 121 cards.
+DeckSpec WholeTimesTable(int randomOrder) {
+  DeckSpec d;
+  d.kind = kTimesKind;
+  d.rows.fill(true);
+  d.with0 = d.with10 = true;
+  d.randomOrder = randomOrder;
+  d.seed = 0x5EED1234u;
+  return d;
+}
+
+std::vector<std::int32_t> Places(std::int32_t from, std::int32_t to, std::int32_t step = 1) {
+  std::vector<std::int32_t> out;
+  for (std::int32_t p = from; p <= to; p += step) out.push_back(p);
+  return out;
+}
+
+// A whole deck of each drill, the first and the last of three of its cards (a list), every other of
+// its cards (a bit set), and the 九九 deck's longest codes.
 std::vector<std::string> SomeCodes() {
   std::vector<std::string> codes;
   for (const DrillRow& drill : Drills()) {
     DeckSpec d;
     d.kind = drill.kind;
     d.count = drill.fields.count ? 10 : 0;
+    d.rows[2] = d.rows[3] = true;
     d.seed = 0x9E3779B9u * static_cast<std::uint32_t>(drill.kind);
     codes.push_back(DeckCode(d));
+    d.chosen = {1, 3};
+    codes.push_back(DeckCode(d));
+    d.chosen = {1, 2, 4};
+    codes.push_back(DeckCode(d));
   }
+  DeckSpec times = WholeTimesTable(1);
+  for (const auto& chosen : {Places(1, 121), Places(2, 121, 7), Places(5, 121, 50)}) {
+    times.chosen = chosen;
+    codes.push_back(DeckCode(times));
+  }
+  for (const std::string& code : codes) EXPECT_FALSE(code.empty());
   return codes;
 }
 
@@ -159,12 +194,7 @@ TEST(DeckCode, RefusesEverySwapOfNeighbours) {
   }
 }
 
-TEST(DeckCode, ReadsWhatATeacherTypes) {
-  DeckSpec d;
-  d.kind = kAddKind;
-  d.pattern = 2;
-  d.count = 12;
-  d.seed = 0x01234567u;
+void ReadsEveryFormOf(const DeckSpec& d) {
   const std::string code = DeckCode(d);  // groups of four joined by hyphens
   std::string lower, fullWidth, spaced, zeroAsO, oneAsL;
   for (const char c : code) {
@@ -196,7 +226,21 @@ TEST(DeckCode, ReadsWhatATeacherTypes) {
   for (const auto& f : forms) {
     const CodeReading read = ReadDeckCode(f.typed);
     ASSERT_TRUE(read.deck) << f.what << ": " << f.typed;
-    EXPECT_EQ(*read.deck, d) << f.what;
+    EXPECT_EQ(*read.deck, d) << f.what << ": " << f.typed;
+  }
+}
+
+
+// A whole deck, and chosen cards of it.
+TEST(DeckCode, ReadsWhatATeacherTypes) {
+  for (const auto& chosen : {std::vector<std::int32_t>{}, Places(3, 12, 4)}) {
+    DeckSpec d;
+    d.kind = kAddKind;
+    d.pattern = 2;
+    d.count = 12;
+    d.seed = 0x01234567u;
+    d.chosen = chosen;
+    ReadsEveryFormOf(d);
   }
 }
 
@@ -215,7 +259,7 @@ TEST(DeckCode, SaysWhyACodeNamesNoDeck) {
       {"a U", "UUUU-0000-0000", CodeError::BadSymbol},
       {"a symbol outside the alphabet", "12*4-5678-9ABC", CodeError::BadSymbol},
       {"one symbol short", Symbols(CodeOfBits(Bits(1, 3, 0))).substr(1), CodeError::Length},
-      {"a version to come", CodeOfBits(Bits(2, kAddKind, 9u << 12)), CodeError::Version},
+      {"a version to come", CodeOfBits(Bits(3, kAddKind, 9u << 12)), CodeError::Version},
       {"no version", CodeOfBits(Bits(0, kAddKind, 9u << 12)), CodeError::Version},
       {"drill 0", CodeOfBits(Bits(1, 0, 0)), CodeError::Drill},
       {"the first drill past the table", CodeOfBits(Bits(1, Drills().size() + 1, 0)), CodeError::Drill},
@@ -248,6 +292,187 @@ TEST(DealNewDeck, EachOkDealsAnotherDeckAndAFailedOkNamesNone) {
   const NewDeck failed = DealNewDeck(s, program, kAddKind, c);
   EXPECT_TRUE(failed.outcome.error);
   EXPECT_FALSE(failed.deck);
+}
+
+
+// The cards of `keys` at `places` (1-based).
+std::vector<std::string> At(const std::vector<std::string>& keys, const std::vector<std::int32_t>& places) {
+  std::vector<std::string> out;
+  for (const std::int32_t p : places) out.push_back(keys[static_cast<std::size_t>(p - 1)]);
+  return out;
+}
+
+// Chosen cards of `base` read back from their code and dealt: just those, in the deck's order, from
+// the question of the first. Gives the code's symbols.
+std::size_t ExpectChosenRoundTrip(const DeckSpec& base, const std::vector<std::int32_t>& chosen,
+                                  const std::vector<std::string>& baseKeys) {
+  DeckSpec d = base;
+  d.chosen = chosen;
+  const std::string code = DeckCode(d);
+  const CodeReading read = ReadDeckCode(code);
+  EXPECT_TRUE(read.deck) << code << " " << (read.error ? CodeErrorMessage(*read.error) : "");
+  if (!read.deck) return 0;
+  EXPECT_EQ(*read.deck, d) << code;
+  DrillState s;
+  DealDeck(s, *read.deck);
+  EXPECT_EQ(KeyLines(s), At(baseKeys, chosen)) << code;
+  EXPECT_EQ(std::make_tuple(s.CardKind, s.QuestIndex, s.AnswerShown), std::make_tuple(d.kind, 1, 0)) << code;
+  return Symbols(code).size();
+}
+
+// One card, the last, all of them, and random choices of every size, of decks of every drill.
+std::vector<std::vector<std::int32_t>> SomeChoices(std::int32_t cards, Pcg32& pick) {
+  std::vector<std::vector<std::int32_t>> out = {
+      {static_cast<std::int32_t>(pick.Below(static_cast<std::uint32_t>(cards))) + 1}, {cards}, Places(1, cards)};
+  for (int round = 0; round < 4; ++round) {
+    const std::uint32_t in = 1 + pick.Below(8);  // each card kept with a chance of in / 8
+    std::vector<std::int32_t> chosen;
+    for (std::int32_t p = 1; p <= cards; ++p) {
+      if (pick.Below(8) < in) chosen.push_back(p);
+    }
+    if (!chosen.empty()) out.push_back(chosen);
+  }
+  return out;
+}
+
+TEST(ChosenCards, RoundTripEveryDrillWithCodesOfAtMost20SymbolsForDecksOfUpTo40) {
+  Program program(2027);
+  Pcg32 pick(7);
+  for (const DrillRow& drill : Drills()) {
+    for (const DialogChoices& choices : ChoicesFor(drill)) {
+      DrillState dealt;
+      const NewDeck made = DealNewDeck(dealt, program, drill.kind, choices);
+      ASSERT_TRUE(made.deck) << drill.title;
+      if (dealt.QuestNum == 0) continue;
+      for (const auto& chosen : SomeChoices(dealt.QuestNum, pick)) {
+        const std::size_t symbols = ExpectChosenRoundTrip(*made.deck, chosen, KeyLines(dealt));
+        if (dealt.QuestNum <= 40) {
+          EXPECT_LE(symbols, 20u) << drill.title << " of " << dealt.QuestNum;
+        }
+        EXPECT_NE(symbols, 13u);  // no code has 13 symbols
+      }
+    }
+  }
+}
+
+TEST(ChosenCards, TheWhole121CardTimesTableTakesAnyChoice) {
+  Pcg32 pick(11);
+  for (int order = 0; order < 2; ++order) {
+    const DeckSpec base = WholeTimesTable(order);
+    DrillState dealt;
+    DealDeck(dealt, base);
+    ASSERT_EQ(dealt.QuestNum, 121);
+    auto choices = SomeChoices(121, pick);
+    // Around where a list of places stops being shorter than the bit set.
+    for (const auto& more : {Places(1, 16), Places(106, 121), Places(1, 120), Places(2, 121), Places(1, 121, 8)}) {
+      choices.push_back(more);
+    }
+    for (const auto& chosen : choices) {
+      EXPECT_LE(ExpectChosenRoundTrip(base, chosen, KeyLines(dealt)), 36u) << chosen.size();
+    }
+  }
+}
+
+TEST(ChosenCards, NoCodeForAChoiceThatIsNoAscendingListOfTheDecksCards) {
+  DeckSpec d;
+  d.kind = kAddKind;
+  d.count = 10;
+  const struct {
+    const char* what;
+    std::vector<std::int32_t> chosen;
+  } cases[] = {
+      {"place 0", {0, 3}},
+      {"place 11 of 10", {2, 11}},
+      {"out of order", {3, 2}},
+      {"twice the same", {2, 2}},
+  };
+  for (const auto& c : cases) {
+    d.chosen = c.chosen;
+    EXPECT_EQ(DeckCode(d), "") << c.what;
+  }
+}
+
+std::string Field(std::uint64_t value, int bits) {
+  std::string out;
+  for (int i = bits - 1; i >= 0; --i) out += ((value >> i) & 1u) ? '1' : '0';
+  return out;
+}
+
+// A code of chosen cards of an addition deck (pattern 14, `count` cards, seed 5) with `cards` after
+// the seed (its form bit first), padded to `dataSymbols`, or as a code of chosen cards pads: to 11
+// symbols at least, and 12 made 13.
+std::string AdditionChosen(int count, const std::string& cards, int dataSymbols = 0, std::uint64_t kind = kAddKind,
+                           int pattern = 14) {
+  std::string bits = Field(2, 3) + Field(kind, 4) + Field(static_cast<std::uint64_t>(pattern), 4) +
+                     Field(static_cast<std::uint64_t>(count - 1), 6) + Field(5, 32) + cards;
+  if (dataSymbols == 0) {
+    dataSymbols = std::max(11, static_cast<int>(bits.size() + 4) / 5);
+    if (dataSymbols == 12) dataSymbols = 13;
+  }
+  bits.resize(static_cast<std::size_t>(5 * dataSymbols), '0');
+  return CodeOfBitString(bits);
+}
+
+std::string Without(const std::string& code, std::size_t symbol) {
+  std::string s = Symbols(code);
+  return s.erase(symbol, 1);
+}
+
+TEST(ChosenCards, SayWhyACodeNamesNoDeck) {
+  // Places of a deck of 10 take 4 bits, of 40 take 6. A list is written only for 1 card of 10, up
+  // to 5 cards of 40.
+  const std::string threeOfTen = AdditionChosen(10, "0" "1010100000");
+  const struct {
+    const char* what;
+    std::string typed;
+    std::optional<CodeError> error;
+    std::string_view message;
+  } cases[] = {
+      {"a bit set of three of ten", threeOfTen, std::nullopt, ""},
+      {"a list of card 5 of ten", AdditionChosen(10, "1" "0000" "0100"), std::nullopt, ""},
+      {"a list of cards 2 and 40 of forty", AdditionChosen(40, "1" "000001" "000001" "100111"), std::nullopt, ""},
+      {"a list naming card 11 of ten", AdditionChosen(10, "1" "0000" "1010"), CodeError::NoSuchCard,
+       "問題コードが、もとの問題にないカードを選んでいます。"},
+      {"a list naming card 41 of forty", AdditionChosen(40, "1" "000001" "000001" "101000"), CodeError::NoSuchCard,
+       "問題コードが、もとの問題にないカードを選んでいます。"},
+      {"no card in the bit set", AdditionChosen(10, "0" "0000000000"), CodeError::Cards,
+       "問題コードのカードの選び方が正しくありません。"},
+      {"a list out of order", AdditionChosen(40, "1" "000001" "000011" "000001"), CodeError::Cards,
+       "問題コードのカードの選び方が正しくありません。"},
+      {"a list with a card twice", AdditionChosen(40, "1" "000001" "000011" "000011"), CodeError::Cards,
+       "問題コードのカードの選び方が正しくありません。"},
+      {"one card as a bit set, where the list is shorter", AdditionChosen(10, "0" "0000100000"), CodeError::Cards,
+       "問題コードのカードの選び方が正しくありません。"},
+      {"six cards of forty as a list, where the bit set is shorter",
+       AdditionChosen(40, "1" "000101" "000000" "000001" "000010" "000011" "000100" "000101"), CodeError::Cards,
+       "問題コードのカードの選び方が正しくありません。"},
+      {"a padding bit that is not zero", AdditionChosen(10, "0" "1010100000" "00001"), CodeError::Cards,
+       "問題コードのカードの選び方が正しくありません。"},
+      {"a 九九 deck of no rows", CodeOfBitString(Field(2, 3) + Field(kTimesKind, 4) + Field(0, 14) + Field(5, 32) +
+                                               "0" + std::string(30, '0')),
+       CodeError::Cards, "問題コードのカードの選び方が正しくありません。"},
+      {"a symbol of zeros more", AdditionChosen(10, "0" "1010100000", 14), CodeError::ChosenLength,
+       "問題コードの文字数が正しくありません。足りない文字や多い文字がないか確かめてください。"},
+      {"half of forty cards' bit set", AdditionChosen(40, "0" + std::string(20, '1')), CodeError::ChosenLength,
+       "問題コードの文字数が正しくありません。足りない文字や多い文字がないか確かめてください。"},
+      {"one of 14 symbols dropped", Without(threeOfTen, 5), CodeError::ChosenLength,
+       "問題コードの文字数が正しくありません。足りない文字や多い文字がないか確かめてください。"},
+      {"a whole deck's code with a symbol added", CodeOfBits(Bits(1, kAddKind, 9u << 6)) + "0", CodeError::Length,
+       "問題コードは12文字です。"},
+      {"drill 0", AdditionChosen(10, "0" "1010100000", 0, 0), CodeError::Drill, "問題コードのドリルがわかりません。"},
+      {"drill 9", AdditionChosen(10, "0" "1010100000", 0, 9), CodeError::Drill, "問題コードのドリルがわかりません。"},
+      {"pattern 15", AdditionChosen(10, "0" "1010100000", 0, kAddKind, 15), CodeError::Pattern,
+       "問題コードの問題の種類がわかりません。"},
+      {"a count of 41", AdditionChosen(41, "0" "1010100000"), CodeError::Count, "問題コードの出題数が範囲外です。"},
+  };
+  for (const auto& c : cases) {
+    const CodeReading read = ReadDeckCode(c.typed);
+    EXPECT_EQ(read.error, c.error) << c.what << ": " << c.typed;
+    EXPECT_EQ(read.deck.has_value(), !c.error) << c.what;
+    if (c.error) {
+      EXPECT_EQ(CodeErrorMessage(*c.error), c.message) << c.what;
+    }
+  }
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ WINDOW_TEXTS = """
 const M = numbarioTesting.M;
 const app = new M.WebApp();
 const texts = [app.versionText(), app.ok(3, [{role: 'Count', value: 'x'}]).message];
-for (const typed of ['', '!', '1234', arguments[0][0].slice(0, -1) + '0', arguments[0][0].slice(0, -1) + '1']) {
+// The last two: chosen cards of an addition deck of 10, none, and card 11.
+for (const typed of ['', '!', '1234', arguments[0][0].slice(0, -1) + '0', arguments[0][0].slice(0, -1) + '1',
+                     '8S29-04TG-0714-0', '8Z28-0000-0A00-0K', '8Z28-0000-0B18-0E']) {
   texts.push(app.startCode(typed).message);
 }
 const parser = new DOMParser();

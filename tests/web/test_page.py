@@ -868,6 +868,32 @@ databases.then((dbs) => done([document.cookie, localStorage.length, sessionStora
                 self.assertEqual(s.js(f"return {app}.deckCode()"), first)
                 self.assertEqual(self.key_lines(), first_keys)
 
+    def test_code_dialog_takes_the_longest_code_of_chosen_cards_and_says_when_one_is_short(self):
+        s = self.s
+        # All but the first card of the 121-card 九九 deck (every row, with 0 and 10, shuffled with
+        # seed 5EED1234): 36 symbols, typed with blanks between the groups.
+        longest = "9ZZZ-NXV8-J6GZ-ZZZZ-ZZZZ-ZZZZ-ZZZZ-ZZZZ-ZZZ5"
+        s.open_from_menu("frmDeckCode")
+        s.type_into(CODE_FIELD, longest.replace("-", " "))
+        s.keys("Enter")
+        s.wait(lambda: not s.is_open("frmDeckCode"))
+        s.wait_state(CardKind=7, QuestNum=120, QuestIndex=1, AnswerShown=0)
+        self.assertEqual(s.js("return numbarioTesting.app.deckCode()"), longest)
+        # A code of chosen cards with its last symbol dropped: the error box says so, nothing changes.
+        chosen = next(code for code, _ in GOLDEN_DECKS if len(code.replace("-", "")) == 14)
+        s.open_from_menu("frmDeckCode")
+        s.type_into(CODE_FIELD, chosen[:-1])
+        s.keys("Enter")
+        s.wait(lambda: s.is_open("errorBox"))
+        self.assertEqual(s.text("#errorText"),
+                         "問題コードの文字数が正しくありません。足りない文字や多い文字がないか確かめてください。")
+        s.keys("Enter")
+        s.wait(lambda: not s.is_open("errorBox"))
+        s.keys("Escape")
+        s.wait(lambda: not s.is_open("frmDeckCode"))
+        s.wait_state(CardKind=7, QuestNum=120, QuestIndex=1, AnswerShown=0)
+        self.assertEqual(s.js("return numbarioTesting.app.deckCode()"), longest)
+
     def test_replay_starts_the_running_deck_again_from_its_first_card(self):
         s = self.s
         # Disabled while no deck runs: the entry does nothing and the menu stays open.

@@ -165,6 +165,35 @@ class DeckCodeTest : public QObject {
     QCOMPARE(addition().rgQuestOp->itemIndex(), 14);
   }
 
+  // The longest code, all but the first card of the 121-card 九九 deck (36 symbols), typed in the
+  // field with a blank between its groups, deals just those cards.
+  void theLongestCodeOfChosenCardsFitsTheField() {
+    DeckSpec d;
+    d.kind = kTimesKind;
+    d.rows.fill(true);
+    d.with0 = d.with10 = true;
+    d.seed = 77;
+    DrillState whole;
+    DealDeck(whole, d);
+    QCOMPARE(whole.QuestNum, 121);
+    for (std::int32_t place = 2; place <= 121; ++place) d.chosen.push_back(place);
+    const std::string code = DeckCode(d);
+    QCOMPARE(code.size(), std::size_t{36 + 8});
+    QString typed = QString::fromStdString(code);
+    typed.replace(QLatin1Char('-'), QLatin1Char(' '));
+    QStringList errors;
+    form->frmDeckCode->setErrorBox([&](QWidget*, const QString& m) { errors << m; });
+    WithCodeDialog(*form, [&](TfrmDeckCode& dialog) {
+      QTest::keyClicks(dialog.edtCode, typed);
+      QTest::keyClick(dialog.edtCode, Qt::Key_Return);
+    });
+    QCOMPARE(errors, QStringList());
+    QCOMPARE(form->DeckCodeText(), code);
+    std::vector<std::string> rest = KeyLines(whole);
+    rest.erase(rest.begin());
+    QCOMPARE(KeyLines(state), rest);
+  }
+
   // A code that names no deck says why, the dialog stays on it and the running deck stays; Esc then
   // closes the dialog, and the card behind never steps.
   void anInvalidCodeChangesNothing() {
