@@ -49,13 +49,14 @@ async function startModule() {
   const parts = pageElement('formParts');
   const dialogs = dialogBox(app, description, (form) => buildForm(form, M.arrangeItems, parts), card);
   const printer = worksheetPrinter(app, pageElement('printSheets'));
-  const actions = { Replay: () => app.replay(), Print: printer.print };
+  const share = shareScreen(M, app, card);
+  const actions = { Replay: () => app.replay(), Print: printer.print, Share: share.open };
   const menu = menuBar(pageElement('menubar'), description.menu, dialogs.open, card.focus, actions,
     () => app.entryEnabled(true));
 
   document.addEventListener('keydown', (e) => {
     // A dialog's keys are its own, also the one that has just closed it and the one about to open.
-    if (dialogs.isOpen() || menu.opening() || (e.target instanceof Element && e.target.closest('dialog'))) return;
+    if (dialogs.isOpen() || share.isOpen() || menu.opening() || (e.target instanceof Element && e.target.closest('dialog'))) return;
     if (menu.element.contains(e.target)) {
       menu.key(e);
       return;
@@ -71,7 +72,7 @@ async function startModule() {
   // The page's test hooks, all here: the module, the WebApp and each part of the page, and what the
   // module gives only the tests.
   window.numbarioTesting = {
-    M, app, description, card, fullScreen, dialogs, menu, printer,
+    M, app, description, card, fullScreen, dialogs, menu, printer, share,
     state: () => M.WebAppTesting.state(app),
     sheetLines: () => M.WebAppTesting.sheetLines(app),
     sheetPages: () => M.WebAppTesting.sheetPages(app),
