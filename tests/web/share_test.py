@@ -14,6 +14,7 @@ import tempfile
 import threading
 import unittest
 
+from a11y_test import AXE, RUN_AXE, WCAG_A_AA
 from page_session import PageSession, golden_decks
 
 ENGINE, PAGE = None, None
@@ -83,6 +84,11 @@ class ShareTest(unittest.TestCase):
                                        "return [+q.dataset.modules, +q.dataset.unit, q.width];")
         self.assertEqual(width, (modules + 8) * unit)
         self.assertGreaterEqual(unit, 8)
+        # With its QR code, link and copy button, axe-core finds nothing either.
+        if not AXE.exists():
+            self.fail(f"axe-core is not installed: run npm ci in {AXE.parents[2]}")
+        page.js(AXE.read_text(encoding="utf-8") + "\nreturn 0;")
+        self.assertEqual(page.js_async(RUN_AXE, WCAG_A_AA), [])
 
     def test_the_screen_shows_its_described_parts_and_esc_and_close_leave_the_card_alone(self):
         page = self.open_page(self.served_url())

@@ -83,8 +83,10 @@ class ShareScreenTest : public QObject {
     entry()->trigger();
     TShareScreen& screen = *form->frmShare;
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_A, Qt::Key_F11}) QTest::keyClick(QApplication::focusWidget(), key);
-    QTest::keyClick(&screen, Qt::Key_Space);
+    // A click beside the parts, then Enter and Space: the screen keeps them from the window under it.
     QTest::mouseClick(&screen, Qt::LeftButton, {}, QPoint(5, screen.height() - 5));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(screen.isVisible());
     QCOMPARE(std::make_tuple(state.QuestIndex, state.AnswerShown), before);
     auto* close = screen.findChild<QPushButton*>(QStringLiteral("btnClose"));

@@ -62,8 +62,9 @@ function buildShareScreen(desc) {
   return screen;
 }
 
-// Gives open() and isOpen(). `address()` is the page's own address; `card` gets the focus back.
-function shareScreen(M, app, card, address = () => window.location.href) {
+// Gives open(), close() and isOpen(). `card` gets the focus back as the screen closes.
+function shareScreen(M, app, card) {
+  const address = () => window.location.href;
   const desc = JSON.parse(M.shareScreen());
   const screen = buildShareScreen(desc);
   document.body.append(screen);
@@ -114,9 +115,9 @@ function shareScreen(M, app, card, address = () => window.location.href) {
   });
   window.addEventListener('resize', drawn);
 
-  function open() {
+  // `here`: the page's address by default; the guide's picture hands in a school's.
+  function open(here = address()) {
     if (!app.entryEnabled(true)) return;
-    const here = address();
     web = M.isWebAddress(here);
     screen.dataset.web = web ? '1' : '0';
     for (const el of screen.querySelectorAll('[data-when]')) {
