@@ -107,11 +107,17 @@ class ShareTest(unittest.TestCase):
                         self.assertEqual(texts[p["name"]], p["caption"])
                 self.assertEqual(texts["txtCode"], page.js("return numbarioTesting.app.deckCode()"))
                 self.assertEqual(page.js("return document.activeElement.dataset.name"), desc["firstFocus"])
+                # A click beside the parts, then keys that step the card: the screen keeps them.
+                page.click_at(3, 697)
+                page.keys("Enter", " ", "a")
+                self.assertTrue(page.js(f"return document.querySelector('{SCREEN}').open"))
+                self.assertEqual(page.state(), before)
                 if how == "Escape":
                     page.keys("Escape")
                 elif how == "click":
                     page.click(f"{SCREEN} [data-name=btnClose]")
                 else:
+                    page.js(f"document.querySelector('{SCREEN} [data-name=btnClose]').focus();")
                     page.keys("Enter")
                 page.wait(lambda: not page.js(f"return document.querySelector('{SCREEN}').open"), 5,
                           "the screen did not close")
@@ -119,17 +125,22 @@ class ShareTest(unittest.TestCase):
         page.keys("Enter")  # the card has the keys again
         page.wait(lambda: page.state()["QuestIndex"] == before["QuestIndex"] + 1, 5, "Enter did not reach the card")
 
-    def test_copying_puts_the_link_on_the_clipboard_or_selects_it(self):
-        page = self.open_page(self.served_url())
-        desc = self.open_share(page)
-        page.click(f"{SCREEN} [data-name=btnCopy]")
-        said = page.wait(lambda: page.text(f"{SCREEN} [data-kind=CopyResult]"), 5, "copying said nothing")
-        self.assertIn(said, (desc["copied"], desc["selected"]))
-        if said == desc["selected"]:
-            whole = page.js(f"const l = document.querySelector('{SCREEN} [data-kind=Link]');"
-                            "return document.activeElement === l && l.selectionStart === 0 && l.selectionEnd === l.value.length;")
-            self.assertTrue(whole)
-        page.keys("Escape")
+    def test_copying_puts_the_link_on_the_clipboard_or_selects_it_when_refused(self):
+        refuse = "navigator.clipboard.writeText = () => Promise.reject(new DOMException('refused', 'NotAllowedError'));"
+        for refused in (False, True):
+            with self.subTest(refused=refused):
+                page = self.open_page(self.served_url())
+                desc = self.open_share(page)
+                if refused:
+                    page.js(refuse)
+                page.click(f"{SCREEN} [data-name=btnCopy]")
+                said = page.wait(lambda: page.text(f"{SCREEN} [data-kind=CopyResult]"), 5, "copying said nothing")
+                # Every engine here lets the page write the clipboard; one that did not would select the link.
+                self.assertEqual(said, desc["selected"] if refused else desc["copied"])
+                whole = page.js(f"const l = document.querySelector('{SCREEN} [data-kind=Link]');"
+                                "return document.activeElement === l && l.selectionStart === 0 && l.selectionEnd === l.value.length;")
+                self.assertEqual(whole, refused)
+                page.keys("Escape")
 
     def test_from_a_file_the_screen_shows_the_code_and_no_qr_code(self):
         page = self.open_page(pathlib.Path(PAGE))

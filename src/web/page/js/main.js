@@ -56,7 +56,7 @@ async function startModule() {
 
   document.addEventListener('keydown', (e) => {
     // A dialog's keys are its own, also the one that has just closed it and the one about to open.
-    if (dialogs.isOpen() || share.isOpen() || menu.opening() || (e.target instanceof Element && e.target.closest('dialog'))) return;
+    if (dialogs.isOpen() || menu.opening() || (e.target instanceof Element && e.target.closest('dialog'))) return;
     if (menu.element.contains(e.target)) {
       menu.key(e);
       return;

@@ -41,6 +41,7 @@ function buildShareScreen(desc) {
     CopyButton: 'button', CopyResult: 'p', CloseButton: 'button' };
   for (const part of desc.parts) {
     const el = document.createElement(tags[part.kind]);
+    el.id = `${desc.name}-${part.name}`;
     el.dataset.name = part.name;
     el.dataset.kind = part.kind;
     el.dataset.when = part.when;
@@ -124,6 +125,9 @@ function shareScreen(M, app, card) {
       el.hidden = el.dataset.when === (web ? 'NoWebAddress' : 'WebAddress');
     }
     part('Code').textContent = app.deckCode();
+    // A screen reader entering the screen says what to do and the code after its name.
+    const described = [...screen.querySelectorAll('[data-kind="Lead"], [data-kind="CodeLabel"], [data-kind="Code"]')];
+    screen.setAttribute('aria-describedby', described.filter((el) => !el.hidden).map((el) => el.id).join(' '));
     link.value = web ? app.soloLink(here) : '';
     result.textContent = '';
     screen.showModal();
