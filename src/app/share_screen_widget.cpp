@@ -2,6 +2,7 @@
 #include "app/share_screen_widget.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -30,8 +31,8 @@ TShareScreen::TShareScreen(QWidget* parent) : QWidget(parent) {
   palette.setColor(QPalette::WindowText, Qt::black);
   setPalette(palette);
   auto* layout = new QVBoxLayout(this);
-  layout->setAlignment(Qt::AlignCenter);
   layout->setSpacing(16);
+  layout->addStretch();
   for (const SharePart& part : desc.parts) {
     if (part.when == ShareWhen::WebAddress) continue;
     QWidget* made = nullptr;
@@ -39,13 +40,15 @@ TShareScreen::TShareScreen(QWidget* parent) : QWidget(parent) {
       auto* button = new QPushButton(ToQ(part.caption), this);
       button->setMinimumHeight(48);
       button->setAutoDefault(true);  // Enter clicks it too, as Space does
+      button->setFont(JapaneseUiFont(20));
+      button->setMinimumWidth(160);
       connect(button, &QPushButton::clicked, this, &TShareScreen::closeScreen);
       made = button;
     } else {
       auto* label = new QLabel(ToQ(part.caption), this);
       label->setAlignment(Qt::AlignCenter);
-      label->setWordWrap(part.kind == SharePartKind::Lead);
-      if (part.kind == SharePartKind::Title) label->setFont(JapaneseUiFont(28));
+      label->setWordWrap(part.kind == SharePartKind::Lead || part.kind == SharePartKind::Code);
+      label->setFont(JapaneseUiFont(part.kind == SharePartKind::Title ? 32 : 20));
       if (part.kind == SharePartKind::Code) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         code_ = label;
@@ -53,14 +56,18 @@ TShareScreen::TShareScreen(QWidget* parent) : QWidget(parent) {
       made = label;
     }
     made->setObjectName(ToQ(part.name));
-    layout->addWidget(made, 0, Qt::AlignHCenter);
+    // Labels span the width with their text centred (a wrapped one so finds its height); the button is centred.
+    if (qobject_cast<QPushButton*>(made)) layout->addWidget(made, 0, Qt::AlignHCenter);
+    else layout->addWidget(made);
   }
+  layout->addStretch();
   parent->installEventFilter(this);
   hide();
 }
 
 void TShareScreen::open(const QString& code) {
   code_->setText(code);
+  fitCode();
   setGeometry(parentWidget()->rect());
   raise();
   show();
@@ -86,11 +93,23 @@ void TShareScreen::keyPressEvent(QKeyEvent* event) {
 
 void TShareScreen::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
-// The code as large as 14 characters fit across the screen and a sixth of its height allows.
 void TShareScreen::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  QFont font = JapaneseUiFont(std::max(24, std::min(width() / 9, height() / 6)));
+  fitCode();
+}
+
+// The code in characters a sixth of the screen's height, or smaller until it is at most nine tenths
+// of its width on one line; at least 24 pixels (a longer code then wraps at its hyphens).
+void TShareScreen::fitCode() {
+  int height = std::max(24, this->height() / 6);
+  QFont font = JapaneseUiFont(height);
   font.setBold(true);
+  const int wide = QFontMetrics(font).horizontalAdvance(code_->text());
+  if (wide > 0 && wide * 10 > width() * 9) {
+    height = std::max(24, height * width() * 9 / (wide * 10));
+    font = JapaneseUiFont(height);
+    font.setBold(true);
+  }
   code_->setFont(font);
 }
 

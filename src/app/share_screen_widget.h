@@ -29,6 +29,8 @@ class TShareScreen : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void fitCode();
+
   QLabel* code_ = nullptr;
 };
 

@@ -61,7 +61,9 @@ class ShareScreenTest : public QObject {
       const auto* button = qobject_cast<QPushButton*>(made);
       QCOMPARE(label ? label->text() : button->text(), ToQ(part.caption));
     }
-    for (int i = 0; i < screen.layout()->count(); ++i) shown << screen.layout()->itemAt(i)->widget()->objectName();
+    for (int i = 0; i < screen.layout()->count(); ++i) {
+      if (QWidget* made = screen.layout()->itemAt(i)->widget()) shown << made->objectName();
+    }
     QCOMPARE(shown, wanted);
     QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("txtCode"))->text(), QString::fromStdString(form->DeckCodeText()));
     QVERIFY(!form->DeckCodeText().empty());
