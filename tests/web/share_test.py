@@ -27,6 +27,12 @@ return [...document.querySelectorAll('#frmShare [data-name]')].map((el) =>
 ENTRY = '#menubar [data-action="Share"]'
 
 
+def page_errors(page):
+    """What the page logged as errors, less Firefox's own ask for /favicon.ico of a served page, which the
+    one-file page's policy (images from data: only) blocks."""
+    return [e for e in page.console_errors() if "/favicon.ico" not in e]
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
@@ -89,6 +95,7 @@ class ShareTest(unittest.TestCase):
             self.fail(f"axe-core is not installed: run npm ci in {AXE.parents[2]}")
         page.js(AXE.read_text(encoding="utf-8") + "\nreturn 0;")
         self.assertEqual(page.js_async(RUN_AXE, WCAG_A_AA), [])
+        self.assertEqual(page_errors(page), [])
 
     def test_the_screen_shows_its_described_parts_and_esc_and_close_leave_the_card_alone(self):
         page = self.open_page(self.served_url())
@@ -151,6 +158,7 @@ class ShareTest(unittest.TestCase):
             self.assertFalse(shown[name][1], name)
         self.assertTrue(shown["lblLeadCode"][1])
         self.assertEqual(page.js(f"return document.querySelector('{SCREEN} [data-kind=Qr]').width"), 300)  # never drawn
+        self.assertEqual(page_errors(page), [])
         page.keys("Escape")
 
     def test_the_entry_is_disabled_until_a_deck_runs(self):
