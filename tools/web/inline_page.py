@@ -124,7 +124,10 @@ def parse_arguments(*required):
     for name in required:
         ap.add_argument(f"--{name}", required=True)
     ap.add_argument("--out", required=True)
-    return ap.parse_args()
+    args = ap.parse_args()
+    if bool(args.qr) != bool(args.qr_licence):
+        ap.error("--qr and --qr-licence go together: the library ships with its licence")
+    return args
 
 
 def main():
