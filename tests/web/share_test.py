@@ -97,6 +97,28 @@ class ShareTest(unittest.TestCase):
         self.assertEqual(page.js_async(RUN_AXE, WCAG_A_AA), [])
         self.assertEqual(page_errors(page), [])
 
+    def test_at_twice_the_pixel_ratio_a_module_is_whole_device_pixels_and_the_code_still_reads(self):
+        page = self.open_page(self.served_url("#old"))
+        if not page.set_pixel_ratio(2):  # the engine started anew: the deck is dealt again
+            self.assertTrue(page.js("return numbarioTesting.app.startCode(arguments[0]).ok", self.code))
+        try:
+            self.open_share(page)
+            page.wait(lambda: page.js(f"return +document.querySelector('{SCREEN} [data-kind=Qr]').width > 0"), 5,
+                      "no QR code was drawn")
+            modules, unit, width, css = page.js(
+                f"const q = document.querySelector('{SCREEN} [data-kind=Qr]');"
+                "return [+q.dataset.modules, +q.dataset.unit, q.width, q.getBoundingClientRect().width];")
+            self.assertEqual(width, (modules + 8) * unit)
+            self.assertEqual(css * 2, width)
+            self.assertGreaterEqual(unit, 16)
+            with tempfile.TemporaryDirectory(prefix="numbario-share-") as tmp:
+                shot = pathlib.Path(tmp) / "share.png"
+                page.screenshot(shot)
+                read = subprocess.run(["zbarimg", "--quiet", "--raw", str(shot)], capture_output=True, text=True)
+            self.assertEqual(read.stdout.splitlines(), [page.value(f"{SCREEN} [data-kind=Link]")], read.stderr)
+        finally:
+            page.set_pixel_ratio(1)
+
     def test_the_screen_shows_its_described_parts_and_esc_and_close_leave_the_card_alone(self):
         page = self.open_page(self.served_url())
         page.keys("Enter")  # the first card's answer
