@@ -20,6 +20,7 @@
 #include "app/app_icon.h"
 #include "app/card_accessible.h"
 #include "app/print_sheet.h"
+#include "app/share_screen_widget.h"
 #include "dialogs/deck_code_dialog.h"
 #include "dialogs/setup_dialogs.h"
 #include "draw/faces.h"
@@ -133,6 +134,12 @@ TForm1::TForm1(DrillState& state, RandomSource& random)
   };
   frmDeckCode = new TfrmDeckCode([this] { return DeckCodeText(); }, startCode, this);
   connect(frmDeckCode, &QDialog::finished, this, [this] { PaintBox1Paint(); });
+  frmShare = new TShareScreen(this);
+  connect(frmShare, &TShareScreen::closed, this, [this] {
+    menuBar()->setEnabled(true);
+    setFocus(Qt::OtherFocusReason);
+    PaintBox1Paint();
+  });
 
   // The card surface is 775 x 514 at first show.
   resize(775, 514 + menuBar()->sizeHint().height());
@@ -168,6 +175,12 @@ void TForm1::buildMenu() {
         made = action;
         break;
       }
+      case MenuAction::Share: {
+        QAction* action = parent->addAction(caption);
+        connect(action, &QAction::triggered, this, [this] { ShowShareScreen(); });
+        made = action;
+        break;
+      }
       case MenuAction::OpenForm: {
         QAction* open = parent->addAction(caption);
         // The menu is built before the dialogs, so an entry finds its dialog when it is chosen.
@@ -195,6 +208,7 @@ void TForm1::buildMenu() {
   ExitMenu = menuBar()->findChild<QAction*>(QStringLiteral("ExitMenu"));
   ReplayMenu = menuBar()->findChild<QAction*>(QStringLiteral("ReplayMenu"));
   PrintMenu = menuBar()->findChild<QAction*>(QStringLiteral("PrintMenu"));
+  ShareMenu = menuBar()->findChild<QAction*>(QStringLiteral("ShareMenu"));
 }
 
 void TForm1::pullEntries() {
@@ -217,6 +231,12 @@ void TForm1::ReplayDeck() {
 }
 
 std::string TForm1::DeckCodeText() const { return session_.Code(); }
+
+void TForm1::ShowShareScreen() {
+  if (!session_.EntryEnabled(true)) return;
+  menuBar()->setEnabled(false);
+  frmShare->open(QString::fromStdString(DeckCodeText()));
+}
 
 void TForm1::PrintDeck() {
   if (!session_.EntryEnabled(true)) return;

@@ -23,6 +23,7 @@ namespace numbario {
 
 class TOkDlg;
 class TfrmDeckCode;
+class TShareScreen;
 class SetupDialog;
 
 // A Qt key by the name the key table knows it by: "Enter" for Return and Enter, "Escape", "F11",
@@ -81,6 +82,8 @@ class TForm1 : public QMainWindow, public CardWindow {
   void PrintDeck();
   // The running deck's code; "" while none runs.
   std::string DeckCodeText() const;
+  // 「みんなの端末で」: the running deck's code over the whole window, until Esc or 「とじる」.
+  void ShowShareScreen();
   // F11: full screen on the window's screen, without the menu bar, and back.
   void ToggleFullScreen();
 
@@ -94,6 +97,8 @@ class TForm1 : public QMainWindow, public CardWindow {
   QAction* ExitMenu = nullptr;
   QAction* ReplayMenu = nullptr;
   QAction* PrintMenu = nullptr;
+  QAction* ShareMenu = nullptr;
+  TShareScreen* frmShare = nullptr;
 
   // The setup dialog of drill `kind`, or nullptr for no drill.
   SetupDialog* setupDialogOf(std::int32_t kind) const;

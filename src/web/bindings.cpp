@@ -21,8 +21,10 @@
 #include "drills/drill_state.h"
 #include "drills/drills.h"
 #include "drills/random_source.h"
+#include "drills/share_link.h"
 #include "forms/color_slots.h"
 #include "forms/forms.h"
+#include "forms/share_screen.h"
 #include "web/web_canvas.h"
 
 namespace numbario {
@@ -175,6 +177,38 @@ std::string Menu() {
   }
   return out + "]";
 }
+
+// The share screen as JSON: its name, caption, parts in order ({kind, name, caption, when}), the
+// first focus, the copy results' texts and the QR's label, error correction and quiet zone.
+std::string ShareScreenJson() {
+  const ShareScreenDesc& screen = ShareScreen();
+  std::string parts = "[";
+  for (const SharePart& part : screen.parts) {
+    if (parts.size() > 1) parts += ',';
+    JsonObject o(parts);
+    o.Text("kind", kSharePartKindNames[static_cast<std::size_t>(part.kind)]);
+    o.Text("name", part.name);
+    o.Text("caption", part.caption);
+    o.Text("when", kShareWhenNames[static_cast<std::size_t>(part.when)]);
+  }
+  parts += ']';
+  std::string out;
+  {
+    JsonObject o(out);
+    o.Text("name", screen.name);
+    o.Text("caption", screen.caption);
+    o.Raw("parts", parts);
+    o.Text("firstFocus", screen.firstFocus);
+    o.Text("copied", screen.copied);
+    o.Text("selected", screen.selected);
+    o.Text("qrLabel", screen.qrLabel);
+    o.Text("qrErrorCorrection", screen.qrErrorCorrection);
+    o.Number("qrQuietModules", screen.qrQuietModules);
+  }
+  return out;
+}
+
+bool WebAddress(const std::string& address) { return IsWebAddress(address); }
 
 // The colours every colour chooser suggests first, in their order, as JSON: `name` and `color` ("#rrggbb").
 std::string UniversalColorsJson() {
@@ -333,6 +367,9 @@ class WebApp {
   // The running deck's code; "" with no deck.
   std::string deckCode() const { return session_.Code(); }
 
+  // The link that opens the running deck on a child's device from the page at `address`; "" with no deck.
+  std::string soloLink(const std::string& address) const { return SoloLink(address, session_.Code()); }
+
   // Deals and starts the deck a typed code names. Gives { ok: false, message } and changes nothing
   // when the code names none; else { ok: true, kind, choices }, the values its drill's setup dialog's
   // controls show from then on, in the shape ok() takes them.
@@ -471,6 +508,9 @@ EMSCRIPTEN_BINDINGS(numbario) {
   emscripten::function("menu", &numbario::Menu);
   emscripten::function("universalColors", &numbario::UniversalColorsJson);
   emscripten::function("arrangeItems", &numbario::ArrangeRadioItems);
+  emscripten::function("shareScreen", &numbario::ShareScreenJson);
+  emscripten::function("isWebAddress", &numbario::WebAddress);
+  emscripten::function("qrModulePixels", &numbario::QrModulePixels);
   emscripten::class_<WebApp>("WebApp")
       .constructor<>()
       .function("resize", &WebApp::resize)
@@ -485,6 +525,7 @@ EMSCRIPTEN_BINDINGS(numbario) {
       .function("cancel", &WebApp::cancel)
       .function("entryEnabled", &WebApp::entryEnabled)
       .function("deckCode", &WebApp::deckCode)
+      .function("soloLink", &WebApp::soloLink)
       .function("startCode", &WebApp::startCode)
       .function("replay", &WebApp::replay)
       .function("worksheet", &WebApp::worksheet)

@@ -213,6 +213,12 @@ return [text(field.getAttribute('aria-labelledby')), text(d.getAttribute('aria-d
         self.deal("frmP2Option", "3")
         self.heard(like=r"\d+ たす \d+")
         audit("a card")
+        s.click("#FileMenu")
+        s.click('#menubar [data-action="Share"]')
+        s.wait(lambda: s.is_open("frmShare"), message="みんなの端末で did not open")
+        audit("share screen")
+        s.keys("Escape")
+        s.wait(lambda: not s.is_open("frmShare"), message="みんなの端末で did not close on Esc")
 
 
 if __name__ == "__main__":

@@ -50,6 +50,8 @@ for (const form of numbarioTesting.description.forms) {
   }
 }
 for (const e of numbarioTesting.description.menu) texts.push(e.caption);
+const share = JSON.parse(M.shareScreen());
+texts.push(share.caption, share.copied, share.selected, share.qrLabel, ...share.parts.map((p) => p.caption));
 app.delete();
 texts.push(...[...document.querySelectorAll('#bar, #errorBox')].map((e) => e.textContent));
 return texts.filter((t) => t);

@@ -2,12 +2,13 @@
 """Makes the one-file page: index.html with its style, the module, the script and the face inside.
 
 usage: inline_page.py --page DIR --module numbario.js --face face.woff2 [--picture version.png]
-                      [--notice notice.txt] --out numbario.html
+                      [--notice notice.txt] [--qr qrcode.js --qr-licence LICENCE] --out numbario.html
 
 The markers <!-- @style -->, <!-- @module --> and <!-- @app --> in DIR/index.html become a <style>
 with DIR/style.css and the face as an @font-face "NumbarioGothic", and <script>s with the module
 and the page's script: the files DIR/js/order.txt lists, joined in that order; <!-- @version-picture --> becomes the version box's picture as an <img>, and
-<!-- @font-notice --> the face's licence notice as text. Each id that DIR/js/frame.js lists must be
+<!-- @font-notice --> the face's licence notice as text. --qr puts the QR code library (the npm
+package's own file) at the head of the page's script, after its licence as a comment. Each id that DIR/js/frame.js lists must be
 the id of one element of index.html.
 """
 import argparse
@@ -81,6 +82,15 @@ def page_texts(page_dir):
     return page, style, page_script(os.path.join(page_dir, "js"))
 
 
+def with_qr_library(app, library, licence):
+    """The page's script with the QR code library first after its 'use strict' line, its licence before it."""
+    head, strict, body = app.partition("'use strict';\n")
+    if not strict or head:
+        sys.exit("inline_page: the page's script must open with 'use strict'")
+    notice = "\n".join(("// " + line).rstrip() for line in read(licence).strip().splitlines())
+    return strict + "\n// ---- qrcode-generator\n" + notice + "\n" + read(library) + "\n" + body
+
+
 def picture_img(src):
     return f'<img data-part="picture" alt="ナンバリオ" width="370" height="200" src="{src}">'
 
@@ -109,16 +119,23 @@ def parse_arguments(*required):
     ap.add_argument("--face", required=True, type=woff2_file)
     ap.add_argument("--picture")
     ap.add_argument("--notice")
+    ap.add_argument("--qr")
+    ap.add_argument("--qr-licence")
     for name in required:
         ap.add_argument(f"--{name}", required=True)
     ap.add_argument("--out", required=True)
-    return ap.parse_args()
+    args = ap.parse_args()
+    if bool(args.qr) != bool(args.qr_licence):
+        ap.error("--qr and --qr-licence go together: the library ships with its licence")
+    return args
 
 
 def main():
     args = parse_arguments()
 
     page, style, app = page_texts(args.page)
+    if args.qr:
+        app = with_qr_library(app, args.qr, args.qr_licence)
     parts = {
         "style": "<style>\n" + face_rule(args.face) + style + "</style>",
         "module": "<script>\n" + script_body(read(args.module)) + "</script>",

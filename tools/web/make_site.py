@@ -2,7 +2,7 @@
 """Makes the hosted site: a folder for any static web server, installable as an app and working offline.
 
 usage: make_site.py --page DIR --module numbario.js --face face.woff2 [--picture version.png]
-                    [--notice notice.txt] --icon icon.svg --out DIR
+                    [--notice notice.txt] [--qr qrcode.js --qr-licence LICENCE] --icon icon.svg --out DIR
 
 The module's .wasm sits beside its .js. The page's index.html is filled as for the one-file page,
 but with every part a file of its own, named in the site's head (src/web/site/head.html, which also
@@ -137,6 +137,8 @@ def main():
     make_icons(args.icon, manifest["background_color"], out)
 
     page, style, app = inline_page.page_texts(args.page)
+    if args.qr:
+        app = inline_page.with_qr_library(app, args.qr, args.qr_licence)
     page, policies = POLICY.subn("", page)
     if policies != 1:
         sys.exit("make_site: index.html must hold exactly one content security policy")

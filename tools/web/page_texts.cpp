@@ -5,6 +5,7 @@
 
 #include "drills/dialog_ok.h"
 #include "forms/forms.h"
+#include "forms/share_screen.h"
 
 namespace {
 
@@ -29,5 +30,8 @@ int main() {
   PrintForm(numbario::VersionForm());
   for (const numbario::MenuEntry& e : numbario::MainMenu()) Print(numbario::WithoutAccessMarker(e.caption));
   Print(std::string(numbario::kWindowCaption));
+  const numbario::ShareScreenDesc& share = numbario::ShareScreen();
+  for (std::string_view text : {share.caption, share.copied, share.selected, share.qrLabel}) Print(std::string(text));
+  for (const numbario::SharePart& part : share.parts) Print(std::string(part.caption));
   return 0;
 }
