@@ -166,7 +166,10 @@ class PageSession:
                        css, prop)
 
     def console_errors(self):
-        return self.browser.console_errors()
+        """What the page logged as errors, less Firefox's own ask for /favicon.ico of a page served over
+        HTTP, which the one-file page's policy (images from data: only) blocks; it can arrive after the
+        next test's page has loaded."""
+        return [e for e in self.browser.console_errors() if "/favicon.ico" not in e]
 
     def requests(self):
         return self.browser.requests()

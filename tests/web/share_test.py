@@ -28,9 +28,8 @@ ENTRY = '#menubar [data-action="Share"]'
 
 
 def page_errors(page):
-    """What the page logged as errors, less Firefox's own ask for /favicon.ico of a served page, which the
-    one-file page's policy (images from data: only) blocks."""
-    return [e for e in page.console_errors() if "/favicon.ico" not in e]
+    """What the page logged as errors (the session leaves out Firefox's own ask for /favicon.ico)."""
+    return page.console_errors()
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
