@@ -76,6 +76,7 @@ class CardSession {
   const Lesson* lesson() const { return lesson_ ? &*lesson_ : nullptr; }
   // The one clock the session reads for a key's time: monotonic milliseconds. A test scripts it.
   void SetClock(std::function<std::int64_t()> nowMs) { clock_ = std::move(nowMs); }
+  std::int64_t Now() const { return clock_(); }
   // The pace: takes the steps due by `nowMs` (the time the next frame will be seen, on the clock's
   // timeline); true when the card changed. When the next one is due; none while paused or off.
   bool Tick(std::int64_t nowMs);
