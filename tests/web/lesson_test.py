@@ -82,6 +82,14 @@ class LessonTest(unittest.TestCase):
             with self.subTest(defaults=key):
                 s.keys(key)
                 self.assertEqual(s.js(SHOWN)[:2], [1, 1], f"{key} only redraws")
+        self.set_lesson(ticks=["cbTiming"])  # a lesson, still without the clicker
+        s.click("#FileMenu")
+        s.click("#menubar [data-action='Replay']")
+        s.wait_state(QuestIndex=1, AnswerShown=0)
+        for key in ["PageDown", "ArrowRight", " "]:
+            with self.subTest(lesson_without_the_box=key):
+                s.keys(key)
+                self.assertEqual(s.js(SHOWN)[:2], [1, 0], f"{key} only redraws")
         self.set_lesson(ticks=["cbClicker"])
         s.click("#FileMenu")
         s.click("#menubar [data-action='Replay']")
