@@ -116,7 +116,11 @@ class LessonTest(unittest.TestCase):
         s = self.s
         self.set_lesson(ticks=["cbClicker"])
         self.run_addition("3")
-        s.js("window.lessonMarker = 'kept'")
+        # After the page's own handler (the window's listeners run after the document's): whether it kept
+        # each F5 from the browser, which is what stops a reload where a driver's keys would reload.
+        s.js("""window.lessonMarker = 'kept';
+                window.f5Kept = [];
+                addEventListener('keydown', (e) => { if (e.key === 'F5') f5Kept.push(e.defaultPrevented); });""")
         if s.engine == "chromium":
             for modifiers in (0, 8):  # F5, Shift+F5
                 for kind in ("rawKeyDown", "keyUp"):
@@ -128,6 +132,7 @@ class LessonTest(unittest.TestCase):
         s.keys("PageDown")  # keys arrive in order: once this one has stepped, F5 has been handled
         s.wait_state(QuestIndex=1, AnswerShown=1)
         self.assertEqual(s.js("return window.lessonMarker"), "kept", "the page was reloaded")
+        self.assertEqual(s.js("return window.f5Kept"), [True, True], "F5 and Shift+F5 kept from the browser")
 
     def test_three_rounds_run_by_the_pace_to_the_end_with_their_times(self):
         s = self.s
