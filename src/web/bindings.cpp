@@ -524,6 +524,12 @@ class WebAppTesting {
   // Pages of the running deck's worksheet, its answer key included.
   static int sheetPages(const WebApp& app) { return WorksheetPageCount(app.state_); }
 
+  // The running lesson's step (0 for its first), or -1 while a plain deck or nothing runs.
+  static int lessonStep(const WebApp& app) {
+    const Lesson* lesson = app.session_.lesson();
+    return lesson ? lesson->Position() : -1;
+  }
+
   // Sets the clock the session reads for a key's time to `ms`; below 0 gives back the page's own.
   static void scriptClock(WebApp& app, double ms) { app.scriptedMs_ = ms; }
 
@@ -572,5 +578,6 @@ EMSCRIPTEN_BINDINGS(numbario) {
       .class_function("sheetLines", &numbario::WebAppTesting::sheetLines)
       .class_function("sheetPages", &numbario::WebAppTesting::sheetPages)
       .class_function("heapInUse", &numbario::WebAppTesting::heapInUse)
-      .class_function("scriptClock", &numbario::WebAppTesting::scriptClock);
+      .class_function("scriptClock", &numbario::WebAppTesting::scriptClock)
+      .class_function("lessonStep", &numbario::WebAppTesting::lessonStep);
 }
