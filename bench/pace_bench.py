@@ -16,8 +16,8 @@ sys.path.insert(0, str(ROOT / "tests" / "web"))
 import engines  # noqa: E402
 
 PACE_TENTHS = 5
-# 40 additions, each round its question alone, the later rounds mixed.
-DEAL = [{"role": "Count", "row": 0, "value": "40"}, {"role": "Pattern", "row": 0, "value": 2}]
+# 40 additions ("40+7のようなたし算", which holds 40), each round its question alone, the later rounds mixed.
+DEAL = [{"role": "Count", "row": 0, "value": "40"}, {"role": "Pattern", "row": 0, "value": 11}]
 LESSON = [{"role": "Round", "row": r, "value": 2} for r in range(3)] + [
     {"role": "LaterOrder", "row": 0, "value": 2}, {"role": "AutoAdvance", "row": 0, "value": True},
     {"role": "Pace", "row": 0, "value": "0.5"}]
@@ -46,6 +46,8 @@ def measure(page, rate):
         engines.wait_for(lambda: b.call("return document.body.dataset.ready === '1'"), 60, "not ready")
         b.cdp("Emulation.setCPUThrottlingRate", {"rate": rate})
         start = b.call(START, DEAL, LESSON)
+        cards = b.call("return window.numbarioTesting.state().QuestNum")
+        assert cards == 40, f"a deck of {cards} cards"
         engines.wait_for(lambda: b.call("return window.numbarioTesting.app.dueAt() === null"), 300, "pace never ended")
         log = b.call("return window.paceLog")
         b.cdp("Emulation.setCPUThrottlingRate", {"rate": 1})
@@ -68,6 +70,7 @@ def main(argv):
         else:
             pages.append(a)
     page = pages[0] if pages else str(ROOT / "build-web" / "numbario.html")
+    print("A lesson of 3 x 40 cards at 0.5 s a step, 3840 x 2160 device pixels, Chromium")
     print("rate  steps  frames  skipped  median ms  worst ms  late >17 ms  drift at the end ms")
     for rate in rates or [1, 4]:
         r = measure(page, rate)
