@@ -12,6 +12,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QWindow>
+#include <algorithm>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "app/print_sheet.h"
 #include "app/share_screen_widget.h"
 #include "dialogs/deck_code_dialog.h"
+#include "dialogs/lesson_dialog.h"
 #include "dialogs/setup_dialogs.h"
 #include "draw/faces.h"
 #include "draw/qpainter_canvas.h"
@@ -107,6 +109,12 @@ TForm1::TForm1(DrillState& state, RandomSource& random)
   setFont(JapaneseUiFont(15));
   setFocusPolicy(Qt::StrongFocus);
   SetColorDefaults(session_.state());
+  clock_.start();
+  session_.SetClock([this] { return static_cast<std::int64_t>(clock_.elapsed()); });
+  PaceTimer = new QTimer(this);
+  PaceTimer->setSingleShot(true);
+  PaceTimer->setTimerType(Qt::PreciseTimer);
+  connect(PaceTimer, &QTimer::timeout, this, [this] { PaceTick(); });
 
   PaintBox1 = new TPaintBox(session_, fonts_, this);
   setCentralWidget(PaintBox1);
@@ -126,6 +134,8 @@ TForm1::TForm1(DrillState& state, RandomSource& random)
       OkDlg = new TOkDlg(this);
     }
   }
+  frmLesson = new TfrmLesson(session_, this);
+  connect(frmLesson, &QDialog::finished, this, [this] { PaintBox1Paint(); });
   const auto startCode = [this](const std::string& typed) {
     const CardSession::CodeStart started = session_.StartCode(typed);
     if (started.error) return started.error;
@@ -186,6 +196,7 @@ void TForm1::buildMenu() {
         // The menu is built before the dialogs, so an entry finds its dialog when it is chosen.
         const QString form = ToQString(e.form);
         connect(open, &QAction::triggered, this, [this, form] {
+          session_.Pause();
           if (auto* dialog = findChild<QDialog*>(form, Qt::FindDirectChildrenOnly)) dialog->exec();
         });
         made = open;
@@ -201,6 +212,8 @@ void TForm1::buildMenu() {
   Help1 = menus["Help1"];
   for (QMenu* m : {FileMenu, Help1}) {
     connect(m, &QMenu::aboutToShow, this, [this] {
+      session_.Pause();
+      PaceTimer->stop();
       PaintBox1->clicks().Used();
       pullEntries();
     });
@@ -256,11 +269,31 @@ void TForm1::PaintBox1Paint() {
   pullEntries();
   PaintBox1->update();
   AnnounceCard(PaintBox1);
+  schedulePace();
+}
+
+void TForm1::schedulePace() {
+  const std::optional<std::int64_t> due = session_.DueAt();
+  if (!due) {
+    PaceTimer->stop();
+    return;
+  }
+  const std::int64_t wait = *due - session_.Now();
+  PaceTimer->start(static_cast<int>(std::clamp<std::int64_t>(wait, 0, 60'000)));
+}
+
+void TForm1::PaceTick() {
+  if (session_.Tick(session_.Now())) {
+    PaintBox1Paint();
+  } else {
+    schedulePace();
+  }
 }
 
 void TForm1::FormKeyDown(const KeyPress& key) {
-  if (session_.Key(key).fullScreen) ToggleFullScreen();
-  PaintBox1Paint();
+  const KeyEffect effect = session_.Key(key);
+  if (effect.fullScreen) ToggleFullScreen();
+  if (effect.redraw) PaintBox1Paint();
 }
 
 void TForm1::ToggleFullScreen() {

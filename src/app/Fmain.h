@@ -1,7 +1,9 @@
 // The main window: menu, key handling and the card surface that fills it.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -23,6 +25,7 @@ namespace numbario {
 
 class TOkDlg;
 class TfrmDeckCode;
+class TfrmLesson;
 class TShareScreen;
 class SetupDialog;
 
@@ -104,6 +107,13 @@ class TForm1 : public QMainWindow, public CardWindow {
   SetupDialog* setupDialogOf(std::int32_t kind) const;
   TOkDlg* OkDlg = nullptr;
   TfrmDeckCode* frmDeckCode = nullptr;
+  TfrmLesson* frmLesson = nullptr;
+
+  // The pace: takes the steps the session says are due by its clock and redraws; the timer is set
+  // for the next one after every draw. The session's clock is the window's monotonic one until a
+  // test scripts it (CardSession::SetClock).
+  void PaceTick();
+  QTimer* PaceTimer = nullptr;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -117,9 +127,11 @@ class TForm1 : public QMainWindow, public CardWindow {
   bool isOwnWindow(const QWindow* window) const;
   // Enables the entries that need a running deck by what the session says.
   void pullEntries();
+  void schedulePace();
 
   CardSession session_;
   CellFonts fonts_;
+  QElapsedTimer clock_;
   bool centred_ = false;
   bool lastFocusOwn_ = false;  // whether the window that last had the keyboard was this program's
   std::vector<QAction*> deckActions_;  // the entries that need a running deck

@@ -4,6 +4,8 @@
 #include "draw/clock_face.h"
 #include "draw/dots.h"
 #include "draw/fit_text.h"
+#include "draw/shifted_canvas.h"
+#include "drills/lesson.h"
 
 namespace numbario {
 
@@ -38,6 +40,58 @@ void ShowCardBody(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h
   }
 }
 
+// The fitted text written on the box (x, y, w, h) of the surface.
+void FitTextIn(Canvas& c, Point at, std::int32_t w, std::int32_t h, TColor color, std::string_view text) {
+  if (w <= 0 || h <= 0) return;
+  ShiftedCanvas box(c, at);
+  DrawFitText(box, w, h, color, text);
+}
+
+// A text card's question over its answer: 3/5 and 2/5 of the height, the question's box made lower
+// where its text would stand more than twice as high as the answer's.
+void DrawCombinedText(Canvas& c, std::int32_t w, std::int32_t h, const DrillState& s, const CardTexts& texts) {
+  const std::int32_t answerH = h * 2 / 5;
+  std::int32_t questionH = h - answerH;
+  const std::int32_t answerText = FitTextHeight(c, w, answerH, texts.answer);
+  for (int tries = 0; tries < 8; ++tries) {
+    const std::int32_t questionText = FitTextHeight(c, w, questionH, texts.question);
+    if (questionText <= 2 * answerText || questionH < 4) break;
+    questionH = static_cast<std::int32_t>(static_cast<std::int64_t>(questionH) * 2 * answerText / questionText);
+  }
+  FitTextIn(c, {0, (h - answerH - questionH) / 2}, w, questionH, s.MColor, texts.question);
+  FitTextIn(c, {0, h - answerH}, w, answerH, s.KColor, texts.answer);
+}
+
+// A picture with its answer beside it (a wide surface: 3/5 and 2/5 of the width) or under it.
+void DrawCombinedPicture(Canvas& c, std::int32_t w, std::int32_t h, const DrillState& s, const DrillRow& drill,
+                         std::int32_t card, const CardTexts& texts) {
+  const bool beside = w >= h;
+  const std::int32_t pw = beside ? w * 3 / 5 : w;
+  const std::int32_t ph = beside ? h : h * 3 / 5;
+  DrawCardPicture(c, s, drill, card, pw, ph, {s.CircleColor, ClockColors::From(s)});
+  if (beside) {
+    FitTextIn(c, {pw, 0}, w - pw, h, s.KColor, texts.answer);
+  } else {
+    FitTextIn(c, {0, ph}, w, h - ph, s.KColor, texts.answer);
+  }
+}
+
+// A round card or the end card: its text in MColor, with the round times under it one a line.
+void DrawTitleWithTimes(Canvas& c, std::int32_t w, std::int32_t h, const DrillState& s, const std::string& title,
+                        const std::vector<std::string>& times) {
+  if (times.empty()) {
+    DrawFitText(c, w, h, s.MColor, title);
+    return;
+  }
+  const std::int32_t titleH = h * 3 / 5;
+  FitTextIn(c, {0, 0}, w, titleH, s.MColor, title);
+  const auto lines = static_cast<std::int32_t>(times.size());
+  const std::int32_t lineH = (h - titleH) / lines;
+  for (std::int32_t i = 0; i < lines; ++i) {
+    FitTextIn(c, {0, titleH + i * lineH}, w, lineH, s.KColor, times[static_cast<std::size_t>(i)]);
+  }
+}
+
 }  // namespace
 
 void ShowCardNum(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h) {
@@ -55,7 +109,17 @@ void PaintCard(const DrillState& s, const CardFace& face, Canvas& c, std::int32_
   if (!drill || face.side == FaceSide::None) return;
   FillScreen(c, 0, 0, w, h, s.*drill->background);
   if (face.side == FaceSide::End) {
-    DrawFitText(c, w, h, s.MColor, kEndCardText);
+    DrawTitleWithTimes(c, w, h, s, kEndCardText, face.times);
+  } else if (face.side == FaceSide::Round) {
+    DrawTitleWithTimes(c, w, h, s, RoundCardText(face.round), face.times);
+  } else if (face.side == FaceSide::Combined) {
+    if (const std::optional<CardTexts> texts = drill->texts(s, face.card)) {
+      if (drill->picture != CardPicture::None) {
+        DrawCombinedPicture(c, w, h, s, *drill, face.card, *texts);
+      } else {
+        DrawCombinedText(c, w, h, s, *texts);
+      }
+    }
   } else if (face.side == FaceSide::Question && drill->picture != CardPicture::None) {
     DrawCardPicture(c, s, *drill, face.card, w, h, {s.CircleColor, ClockColors::From(s)});
   } else if (face.side != FaceSide::Blank) {

@@ -9,7 +9,10 @@ CardSession::CardSession(DrillState& state, RandomSource& random) : state_(state
 
 DialogOutcome CardSession::Ok(std::int32_t kind, const DialogChoices& choices) {
   NewDeck dealt = DealNewDeck(state_, random_, kind, choices);
-  if (!dealt.outcome.error && DrillOf(kind)) deck_ = dealt.deck;
+  if (!dealt.outcome.error && DrillOf(kind)) {
+    deck_ = dealt.deck;
+    StartLesson();
+  }
   return dealt.outcome;
 }
 
@@ -22,12 +25,14 @@ CardSession::CodeStart CardSession::StartCode(std::string_view typed) {
 DialogChoices CardSession::Start(const DeckSpec& deck) {
   DealDeck(state_, deck);
   deck_ = deck;
+  StartLesson();
   return ChoicesOf(deck);
 }
 
 bool CardSession::Replay() {
   if (!EntryEnabled(true)) return false;
   DealDeck(state_, *deck_);
+  StartLesson();
   return true;
 }
 
@@ -35,20 +40,101 @@ std::string CardSession::Code() const { return deck_ ? DeckCode(*deck_) : std::s
 
 bool CardSession::EntryEnabled(bool needsDeck) const { return !needsDeck || (deck_.has_value() && state_.QuestNum > 0); }
 
+namespace {
+
+// What a key does to a running lesson: a clicker's key held with Ctrl, Alt or Meta stays a shortcut.
+LessonKey LessonActionOf(const KeyPress& key, const LessonSettings& settings) {
+  const LessonKey action = LessonKeyOf(key.name, settings.clicker);
+  const bool plainStep = key.name == "Enter" || key.name == "Escape";
+  return key.modified && !plainStep ? LessonKey::Redraw : action;
+}
+
+}  // namespace
+
 KeyEffect CardSession::Key(const KeyPress& key) {
-  const KeyEffect effect = KeyEffectOf(key);
-  StepCard(state_, effect.step);
+  KeyEffect effect = KeyEffectOf(key);
+  if (!lesson_) {
+    StepCard(state_, effect.step);
+    return effect;
+  }
+  const LessonKey action = LessonActionOf(key, dealtLesson_);
+  effect.redraw = lesson_->Key(action, clock_());
+  // F5 would reload the page and lose the lesson; the clicker's other keys would scroll it.
+  if (action != LessonKey::Redraw) effect.keepFromBrowser = true;
+  Mirror();
   return effect;
 }
 
 void CardSession::Settle(std::int32_t w, std::int32_t h) { SettleForDraw(state_, w, h); }
 
-CardFace CardSession::Face() const { return FaceOf(state_); }
+CardFace CardSession::Face() const { return lesson_ ? LessonFaceOf(*lesson_) : FaceOf(state_); }
 
 CardFace CardSession::FaceAfter(const KeyPress& key) const {
+  if (lesson_) {
+    Lesson next = *lesson_;
+    next.Key(LessonActionOf(key, dealtLesson_), clock_());
+    return LessonFaceOf(next);
+  }
   DrillState next = state_;
   StepCard(next, KeyEffectOf(key).step);
   return FaceOf(next);
+}
+
+bool CardSession::Tick(std::int64_t nowMs) {
+  if (!lesson_ || !lesson_->Tick(nowMs)) return false;
+  Mirror();
+  return true;
+}
+
+std::optional<std::int64_t> CardSession::DueAt() const { return lesson_ ? lesson_->DueAt() : std::nullopt; }
+
+void CardSession::Pause() {
+  if (lesson_) lesson_->Pause();
+}
+
+void CardSession::StartLesson() {
+  dealtLesson_ = lessonSettings_;
+  if (lessonSettings_ == LessonSettings{} || !IsDrawingKind(state_.CardKind)) {
+    lesson_.reset();
+    return;
+  }
+  lesson_.emplace(state_.QuestNum, lessonSettings_, deck_ ? deck_->seed : 0);
+  lesson_->Start(clock_());
+  Mirror();
+}
+
+// Keeps the drill state on the lesson's card, so that what reads the state (the deck's slot, the
+// end card's index) reads the lesson's step: a round card and the end stand past the deck.
+void CardSession::Mirror() {
+  const LessonFace f = lesson_->Face();
+  switch (f.kind) {
+    case LessonFaceKind::Question:
+    case LessonFaceKind::QuestionWithAnswer:
+    case LessonFaceKind::Answer:
+      state_.QuestIndex = f.card;
+      state_.AnswerShown = f.kind == LessonFaceKind::Answer ? 1 : 0;
+      break;
+    case LessonFaceKind::RoundCard:
+    case LessonFaceKind::End:
+      state_.QuestIndex = state_.QuestNum + 1;
+      state_.AnswerShown = f.kind == LessonFaceKind::End ? lesson_->EndPhase() : 0;
+      break;
+  }
+}
+
+CardFace CardSession::LessonFaceOf(const Lesson& lesson) const {
+  if (!IsDrawingKind(state_.CardKind)) return {};
+  const LessonFace f = lesson.Face();
+  const std::int32_t kind = state_.CardKind;
+  if (lesson.BlackedOut()) return {kind, f.card, FaceSide::Blank};
+  switch (f.kind) {
+    case LessonFaceKind::Question: return {kind, f.card, FaceSide::Question};
+    case LessonFaceKind::Answer: return {kind, f.card, FaceSide::Answer};
+    case LessonFaceKind::QuestionWithAnswer: return {kind, f.card, FaceSide::Combined};
+    case LessonFaceKind::RoundCard: return {kind, 0, FaceSide::Round, f.round, lesson.TimeLines()};
+    case LessonFaceKind::End: break;
+  }
+  return {kind, 0, FaceSide::End, 0, lesson.TimeLines()};
 }
 
 }  // namespace numbario

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +14,7 @@
 #include "drills/dialog_choices.h"
 #include "drills/dialog_ok.h"
 #include "drills/drill_state.h"
+#include "drills/lesson.h"
 #include "drills/random_source.h"
 
 namespace numbario {
@@ -66,7 +68,31 @@ class CardSession {
   // The face `key` would show next, without stepping.
   CardFace FaceAfter(const KeyPress& key) const;
 
+  // How decks are shown (授業の進め方...): kept for the run, taking effect from the next deck dealt
+  // or replayed. With the defaults a deck runs as a plain deck, stepped by StepCard.
+  void SetLesson(const LessonSettings& settings) { lessonSettings_ = settings; }
+  const LessonSettings& lessonSettings() const { return lessonSettings_; }
+  // The running lesson; none while a plain deck (or nothing) runs.
+  const Lesson* lesson() const { return lesson_ ? &*lesson_ : nullptr; }
+  // The one clock the session reads for a key's time: monotonic milliseconds. A test scripts it.
+  void SetClock(std::function<std::int64_t()> nowMs) { clock_ = std::move(nowMs); }
+  std::int64_t Now() const { return clock_(); }
+  // The pace: takes the steps due by `nowMs` (the time the next frame will be seen, on the clock's
+  // timeline); true when the card changed. When the next one is due; none while paused or off.
+  bool Tick(std::int64_t nowMs);
+  std::optional<std::int64_t> DueAt() const;
+  // A menu or a dialog opening pauses the pace; a forward step resumes it.
+  void Pause();
+
  private:
+  void StartLesson();
+  void Mirror();
+  CardFace LessonFaceOf(const Lesson& lesson) const;
+
+  LessonSettings lessonSettings_;
+  LessonSettings dealtLesson_;  // the settings the running lesson was dealt with
+  std::optional<Lesson> lesson_;
+  std::function<std::int64_t()> clock_ = [] { return std::int64_t{0}; };
   DrillState& state_;
   RandomSource& random_;
   std::optional<DeckSpec> deck_;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "drills/drills.h"
+#include "drills/lesson.h"
 
 namespace numbario {
 
@@ -28,17 +29,32 @@ std::string SaidInWords(const std::string& text, std::span<const SaidAs> words) 
   return out;
 }
 
+namespace {
+
+// A round card or the end card, then each round time it carries.
+std::string WithTimes(std::string words, const CardFace& face) {
+  for (const std::string& t : face.times) words += " " + t;
+  return words;
+}
+
+}  // namespace
+
 std::string CardSpeech(const DrillState& s, const CardFace& face) {
   const DrillRow* drill = DrillOf(face.kind);
   if (!drill) return {};
-  if (face.side == FaceSide::End) return kEndCardText;
-  if (face.side != FaceSide::Question && face.side != FaceSide::Answer) return {};
+  if (face.side == FaceSide::End) return WithTimes(kEndCardText, face);
+  if (face.side == FaceSide::Round) return WithTimes(RoundCardText(face.round), face);
+  if (face.side != FaceSide::Question && face.side != FaceSide::Answer && face.side != FaceSide::Combined) return {};
   // The deck holds QuestOrder's 10 cards or QuestList's 121: a card outside either is never drawn.
   const std::optional<CardTexts> texts = drill->texts(s, face.card);
   if (!texts) return {};
-  if (face.side == FaceSide::Answer) return WithoutBlanks(texts->answer);
-  if (drill->pictureSpeech) return drill->pictureSpeech;
-  return SaidInWords(WithoutBlanks(texts->question), drill->spokenWords);
+  const std::string answer = WithoutBlanks(texts->answer);
+  if (face.side == FaceSide::Answer) return answer;
+  const std::string question =
+      drill->pictureSpeech ? std::string(drill->pictureSpeech) : SaidInWords(WithoutBlanks(texts->question), drill->spokenWords);
+  if (face.side == FaceSide::Question) return question;
+  // "1 たす 3 は 4"; a picture's question is a sentence of its own: "まるは いくつ？ 5".
+  return question + (drill->pictureSpeech ? " " : " は ") + answer;
 }
 
 std::string CardSpeech(const DrillState& s) { return CardSpeech(s, FaceOf(s)); }

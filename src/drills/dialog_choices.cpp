@@ -6,9 +6,10 @@ namespace numbario {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kRoleNames = {"None", "Count", "Pattern", "Order",
-                                                         "Row",  "With0", "With10",  "Code"};
-static_assert(kRoleNames.size() == static_cast<std::size_t>(ChoiceRole::Code) + 1);
+constexpr std::array<std::string_view, 14> kRoleNames = {"None",  "Count",      "Pattern",     "Order", "Row",
+                                                          "With0", "With10",     "Code",        "Round", "LaterOrder",
+                                                          "AutoAdvance", "Pace", "Timing",      "Clicker"};
+static_assert(kRoleNames.size() == static_cast<std::size_t>(ChoiceRole::Clicker) + 1);
 
 bool RowInRange(int row) { return row >= 0 && row < static_cast<int>(DialogChoices{}.rows.size()); }
 
@@ -28,7 +29,13 @@ DialogChoices ChoicesOfRoles(std::span<const RoleValue> values) {
   for (const RoleValue& v : values) {
     switch (v.role) {
       case ChoiceRole::None:
-      case ChoiceRole::Code: break;
+      case ChoiceRole::Code:
+      case ChoiceRole::Round:
+      case ChoiceRole::LaterOrder:
+      case ChoiceRole::AutoAdvance:
+      case ChoiceRole::Pace:
+      case ChoiceRole::Timing:
+      case ChoiceRole::Clicker: break;
       case ChoiceRole::Count: out.count = v.text; break;
       case ChoiceRole::Pattern: out.pattern = v.number; break;
       case ChoiceRole::Order: out.randomOrder = v.number; break;
@@ -46,7 +53,13 @@ RoleValue RoleValueOf(const DialogChoices& choices, ChoiceRole role, int row) {
   RoleValue v{role, role == ChoiceRole::Row ? row : 0, {}, 0};
   switch (role) {
     case ChoiceRole::None:
-    case ChoiceRole::Code: break;
+    case ChoiceRole::Code:
+    case ChoiceRole::Round:
+    case ChoiceRole::LaterOrder:
+    case ChoiceRole::AutoAdvance:
+    case ChoiceRole::Pace:
+    case ChoiceRole::Timing:
+    case ChoiceRole::Clicker: break;
     case ChoiceRole::Count: v.text = choices.count; break;
     case ChoiceRole::Pattern: v.number = choices.pattern; break;
     case ChoiceRole::Order: v.number = choices.randomOrder; break;

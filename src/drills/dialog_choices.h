@@ -30,6 +30,13 @@ enum class ChoiceRole {
   With0,    // CheckBox "０を入れる": factor or quotient 0 too
   With10,   // CheckBox "10を入れる": factor or quotient 10 too
   Code,     // TextEdit: a deck's code
+  // 授業の進め方: ReadLessonValues reads these; a setup dialog has none of them.
+  Round,        // Radios of round `row` (0..2): how it shows a card, in the order of RoundWay
+  LaterOrder,   // Radios: the order of the later rounds, in the order of LaterOrder
+  AutoAdvance,  // CheckBox 自動でめくる
+  Pace,         // TextEdit: seconds a step, "1.0"
+  Timing,       // CheckBox 時間をはかる
+  Clicker,      // CheckBox リモコンを使う
 };
 
 // The role's name as the page's description spells it.
@@ -40,8 +47,8 @@ std::optional<ChoiceRole> RoleNamed(std::string_view name);
 // One control's value as a front end reads it, by the control's role.
 struct RoleValue {
   ChoiceRole role = ChoiceRole::None;
-  int row = 0;       // Row: the table row the box ticks
-  std::string text;  // Count: the field's text
+  int row = 0;       // Row: the table row the box ticks; Round: the round, 0..2
+  std::string text;  // Count, Pace: the field's text
   int number = 0;    // Pattern, Order: the item index; Row, With0, With10: 1 ticked, 0 not
   friend bool operator==(const RoleValue&, const RoleValue&) = default;
 };

@@ -7,6 +7,7 @@
 
 #include "drills/dialog_ok.h"
 #include "drills/drills.h"
+#include "drills/lesson_choices.h"
 
 namespace numbario {
 
@@ -307,6 +308,36 @@ constexpr FormDesc kDeckCodeForm = {.name = "frmDeckCode", .kind = 0, .caption =
                                     .clientHeight = 125, .fontHeight = 15, .resizable = false,
                                     .controls = kDeckCodeControls, .tabOrder = kDeckCodeTabs, .firstFocus = "edtCode"};
 
+// --- 授業の進め方 ----------------------------------------------------------------------------------
+constexpr ControlDesc RoundRadios(sv name, int row, int y, sv caption, TextSource items, int columns) {
+  return {.kind = ControlKind::Radios, .name = name, .box = {8, y, 384, 44}, .caption = caption, .source = items,
+          .columns = columns, .row = row, .role = ChoiceRole::Round};
+}
+
+constexpr auto kLessonControls = std::to_array<ControlDesc>({
+    RoundRadios("rgRound1", 0, 8, "1かいめ", TextSource::FirstRoundItems, 3),
+    RoundRadios("rgRound2", 1, 56, "2かいめ", TextSource::LaterRoundItems, 4),
+    RoundRadios("rgRound3", 2, 104, "3かいめ", TextSource::LaterRoundItems, 4),
+    {.kind = ControlKind::Radios, .name = "rgLaterOrder", .box = {8, 152, 384, 44}, .caption = "2かいめからのじゅんばん",
+     .source = TextSource::LaterOrderItems, .columns = 3, .role = ChoiceRole::LaterOrder},
+    {.kind = ControlKind::CheckBox, .name = "cbAuto", .box = {16, 210, 112, 17}, .caption = "自動でめくる",
+     .role = ChoiceRole::AutoAdvance},
+    {.kind = ControlKind::TextEdit, .name = "edtPace", .box = {136, 206, 48, 25}, .caption = "1.0", .maxLength = 4,
+     .role = ChoiceRole::Pace},
+    {.kind = ControlKind::Label, .name = "Label2", .box = {190, 210, 20, 17}, .caption = "秒", .labelFor = "edtPace"},
+    {.kind = ControlKind::CheckBox, .name = "cbTiming", .box = {16, 240, 124, 17}, .caption = "時間をはかる",
+     .role = ChoiceRole::Timing},
+    {.kind = ControlKind::CheckBox, .name = "cbClicker", .box = {16, 268, 136, 17}, .caption = "リモコンを使う",
+     .role = ChoiceRole::Clicker},
+    Ok({196, 300, 93, 25}),
+    Cancel({299, 300, 93, 25}),
+});
+constexpr sv kLessonTabs[] = {"rgRound1", "rgRound2", "rgRound3", "rgLaterOrder", "cbAuto",  "edtPace",
+                              "cbTiming", "cbClicker", "BitBtn1", "BitBtn2"};
+constexpr FormDesc kLessonForm = {.name = "frmLesson", .kind = 0, .caption = "授業の進め方", .clientWidth = 400,
+                                  .clientHeight = 336, .fontHeight = 12, .resizable = false,
+                                  .controls = kLessonControls, .tabOrder = kLessonTabs, .firstFocus = "rgRound1"};
+
 // The setting menu's entries come from the drill table, in its order.
 std::vector<MenuEntry> BuildMainMenu() {
   std::vector<MenuEntry> menu{
@@ -317,6 +348,7 @@ std::vector<MenuEntry> BuildMainMenu() {
     menu.push_back({drill.menuName, "SettingMenu", drill.title, MenuAction::OpenForm, FormOfKind(drill.kind)->name});
   }
   menu.insert(menu.end(), {
+      {"LessonMenu", "FileMenu", "授業の進め方...", MenuAction::OpenForm, kLessonForm.name},
       {"CodeMenu", "FileMenu", "問題コード...", MenuAction::OpenForm, kDeckCodeForm.name},
       {"ReplayMenu", "FileMenu", "同じ問題をもう一度", MenuAction::Replay, "", true},
       {"PrintMenu", "FileMenu", "印刷...", MenuAction::Print, "", true},
@@ -353,6 +385,7 @@ const FormDesc* FormOfKind(std::int32_t kind) {
 const FormDesc* FormNamed(std::string_view name) {
   if (name == kVersionForm.name) return &kVersionForm;
   if (name == kDeckCodeForm.name) return &kDeckCodeForm;
+  if (name == kLessonForm.name) return &kLessonForm;
   for (const FormDesc& form : kSetupForms) {
     if (form.name == name) return &form;
   }
@@ -362,6 +395,8 @@ const FormDesc* FormNamed(std::string_view name) {
 const FormDesc& VersionForm() { return kVersionForm; }
 
 const FormDesc& DeckCodeForm() { return kDeckCodeForm; }
+
+const FormDesc& LessonForm() { return kLessonForm; }
 
 const ControlDesc* FindControl(const FormDesc& form, std::string_view name) {
   return FirstWhere(form, [name](const ControlDesc& c) { return c.name == name; });
@@ -385,6 +420,9 @@ std::vector<std::string> ItemsOf(const FormDesc& form, const ControlDesc& contro
   switch (control.source) {
     case TextSource::PatternItems: return PatternCaptions(form.kind);
     case TextSource::OrderItems: return {std::begin(kOrderCaptions), std::end(kOrderCaptions)};
+    case TextSource::FirstRoundItems: return {std::begin(kRoundWayCaptions), std::end(kRoundWayCaptions) - 1};
+    case TextSource::LaterRoundItems: return {std::begin(kRoundWayCaptions), std::end(kRoundWayCaptions)};
+    case TextSource::LaterOrderItems: return {std::begin(kLaterOrderCaptions), std::end(kLaterOrderCaptions)};
     default: return {};
   }
 }

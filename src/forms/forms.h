@@ -29,6 +29,7 @@
 //   N1101, N3, N21, N2, N4, N5, N7, w1 the setting menu's entries in menu order; N6 the version
 //     box's entry; N1 the separator
 //   edtCode the deck code dialog's field
+//   rgRound1..rgRound3, rgLaterOrder, cbAuto, edtPace, cbTiming, cbClicker the lesson dialog's controls
 
 #include <array>
 #include <cstddef>
@@ -74,10 +75,14 @@ enum class TextSource {
   PatternItems,  // radio items: PatternCaptions(form kind)
   OrderItems,    // radio items: OrderCaptions()
   CountLabel,    // text: CountLabel(form kind, 0), the first pattern's label
+  FirstRoundItems,   // radio items: how the first round shows a card (kRoundWayCaptions but しない)
+  LaterRoundItems,   // radio items: how a later round shows a card, or しない
+  LaterOrderItems,   // radio items: kLaterOrderCaptions
 };
 // The sources by name, in the order above, for the page's script.
-inline constexpr auto kTextSourceNames = std::to_array<std::string_view>({"Caption", "PatternItems", "OrderItems", "CountLabel"});
-static_assert(kTextSourceNames.size() == static_cast<std::size_t>(TextSource::CountLabel) + 1);
+inline constexpr auto kTextSourceNames = std::to_array<std::string_view>(
+    {"Caption", "PatternItems", "OrderItems", "CountLabel", "FirstRoundItems", "LaterRoundItems", "LaterOrderItems"});
+static_assert(kTextSourceNames.size() == static_cast<std::size_t>(TextSource::LaterOrderItems) + 1);
 constexpr std::string_view NameOf(TextSource source) { return kTextSourceNames[static_cast<std::size_t>(source)]; }
 
 struct ControlDesc {
@@ -122,6 +127,8 @@ const FormDesc* FormNamed(std::string_view name);
 const FormDesc& VersionForm();
 // The deck code dialog: one field with a deck's code, OK and Cancel.
 const FormDesc& DeckCodeForm();
+// 授業の進め方: how decks are shown from the next one on (ReadLessonValues reads its roles).
+const FormDesc& LessonForm();
 
 // The control `name` of `form`, or nullptr.
 const ControlDesc* FindControl(const FormDesc& form, std::string_view name);

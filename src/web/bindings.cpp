@@ -1,5 +1,6 @@
 // The browser edition's entry points: one WebApp per page, bound to JavaScript with embind.
 #include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 #include <malloc.h>
@@ -20,6 +21,7 @@
 #include "drills/dialog_ok.h"
 #include "drills/drill_state.h"
 #include "drills/drills.h"
+#include "drills/lesson_choices.h"
 #include "drills/random_source.h"
 #include "drills/share_link.h"
 #include "forms/color_slots.h"
@@ -145,7 +147,8 @@ void FormJson(std::string& out, const FormDesc& form) {
   o.Raw("controls", controls + "]");
 }
 
-// The eight setup dialogs in the order of the menu, then the version box and the code dialog, as JSON.
+// The eight setup dialogs in the order of the menu, then the version box, the code dialog and the
+// lesson dialog, as JSON.
 std::string Forms() {
   std::string out = "[";
   for (const FormDesc& form : SetupForms()) {
@@ -155,6 +158,8 @@ std::string Forms() {
   FormJson(out, VersionForm());
   out += ',';
   FormJson(out, DeckCodeForm());
+  out += ',';
+  FormJson(out, LessonForm());
   return out + "]";
 }
 
@@ -281,6 +286,27 @@ val RoleValuesForPage(const DialogChoices& choices) {
   return out;
 }
 
+// The values the lesson dialog's controls show for `settings`, in the shape the page reads them.
+val LessonValuesForPage(const LessonSettings& settings) {
+  val out = val::array();
+  for (const ControlDesc& c : LessonForm().controls) {
+    if (c.role == ChoiceRole::None) continue;
+    const RoleValue v = LessonRoleValue(settings, c.role, c.row);
+    val item = val::object();
+    item.set("role", std::string(RoleName(v.role)));
+    item.set("row", v.row);
+    if (c.kind == ControlKind::TextEdit) {
+      item.set("value", v.text);
+    } else if (c.kind == ControlKind::Radios) {
+      item.set("value", v.number);
+    } else {
+      item.set("value", v.number != 0);
+    }
+    out.call<void>("push", item);
+  }
+  return out;
+}
+
 }  // namespace
 
 class WebApp {
@@ -288,6 +314,10 @@ class WebApp {
   WebApp() {
     SetColorDefaults(state_);
     WebCanvas::InitInk();
+    // performance.now(), the clock requestAnimationFrame's times are on; a test may script it.
+    session_.SetClock([this] {
+      return static_cast<std::int64_t>(std::llround(scriptedMs_ >= 0 ? scriptedMs_ : emscripten_get_now()));
+    });
   }
 
   void resize(double cssWidth, double cssHeight, double devicePixelRatio) {
@@ -422,6 +452,38 @@ class WebApp {
 
   std::string versionText() const { return std::string(kWindowCaption); }
 
+  // 授業の進め方's OK with what its controls hold, [{ role, row, value }]: { ok: true } with the
+  // settings kept for the next deck, or { ok: false, message } and nothing changed.
+  val lesson(val values) {
+    const LessonOutcome read = ReadLessonValues(RoleValuesFromPage(values), session_.lessonSettings());
+    val result = val::object();
+    result.set("ok", !read.error);
+    if (read.error) {
+      result.set("message", *read.error);
+    } else {
+      session_.SetLesson(read.settings);
+    }
+    return result;
+  }
+  // The values its controls show for the settings kept.
+  val lessonValues() const { return LessonValuesForPage(session_.lessonSettings()); }
+
+  // The pace: takes the steps due by `frameMs` (on performance.now()'s clock, when the frame will be
+  // seen) and redraws; true when the card changed. When the next step is due, or null.
+  bool tick(double frameMs) {
+    if (!session_.Tick(static_cast<std::int64_t>(std::llround(frameMs)))) return false;
+    redraw();
+    return true;
+  }
+  val dueAt() const {
+    const std::optional<std::int64_t> due = session_.DueAt();
+    return due ? val(static_cast<double>(*due)) : val::null();
+  }
+  // A menu or a dialog opening.
+  void pause() { session_.Pause(); }
+  // `listener` is called after a draw while the pace runs, so the page asks for frames only then.
+  void onPace(val listener) { paceListener_ = listener; }
+
  private:
   friend class WebAppTesting;
 
@@ -430,6 +492,7 @@ class WebApp {
     session_.Settle(width_, height_);
     paint();
     if (!cardListener_.isUndefined()) cardListener_(speech());
+    if (!paceListener_.isUndefined() && session_.DueAt()) paceListener_();
   }
 
   DrillState state_;
@@ -440,6 +503,8 @@ class WebApp {
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
   val cardListener_ = val::undefined();
+  val paceListener_ = val::undefined();
+  double scriptedMs_ = -1;  // the clock a test set, in ms; below 0 the page's own
 };
 
 // What only the page's tests read, apart from what the page itself uses: the page hands it to them
@@ -496,6 +561,15 @@ class WebAppTesting {
   // Pages of the running deck's worksheet, its answer key included.
   static int sheetPages(const WebApp& app) { return WorksheetPageCount(app.state_); }
 
+  // The running lesson's step (0 for its first), or -1 while a plain deck or nothing runs.
+  static int lessonStep(const WebApp& app) {
+    const Lesson* lesson = app.session_.lesson();
+    return lesson ? lesson->Position() : -1;
+  }
+
+  // Sets the clock the session reads for a key's time to `ms`; below 0 gives back the page's own.
+  static void scriptClock(WebApp& app, double ms) { app.scriptedMs_ = ms; }
+
   // Bytes of the module's heap held by live allocations (not what the heap has grown to).
   static double heapInUse() { return static_cast<double>(mallinfo().uordblks); }
 };
@@ -531,12 +605,20 @@ EMSCRIPTEN_BINDINGS(numbario) {
       .function("worksheet", &WebApp::worksheet)
       .function("speech", &WebApp::speech)
       .function("onCard", &WebApp::onCard)
-      .function("versionText", &WebApp::versionText);
+      .function("versionText", &WebApp::versionText)
+      .function("lesson", &WebApp::lesson)
+      .function("lessonValues", &WebApp::lessonValues)
+      .function("tick", &WebApp::tick)
+      .function("dueAt", &WebApp::dueAt)
+      .function("pause", &WebApp::pause)
+      .function("onPace", &WebApp::onPace);
   emscripten::class_<numbario::WebAppTesting>("WebAppTesting")
       .class_function("state", &numbario::WebAppTesting::state)
       .class_function("fitHeight", &numbario::WebAppTesting::fitHeight)
       .class_function("showFitText", &numbario::WebAppTesting::showFitText)
       .class_function("sheetLines", &numbario::WebAppTesting::sheetLines)
       .class_function("sheetPages", &numbario::WebAppTesting::sheetPages)
-      .class_function("heapInUse", &numbario::WebAppTesting::heapInUse);
+      .class_function("heapInUse", &numbario::WebAppTesting::heapInUse)
+      .class_function("scriptClock", &numbario::WebAppTesting::scriptClock)
+      .class_function("lessonStep", &numbario::WebAppTesting::lessonStep);
 }

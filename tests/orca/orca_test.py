@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""What Orca says to the desktop program through an addition, a dots and a clock deck, step by step.
+"""What Orca says to the desktop program through an addition, a dots and a clock deck, then a lesson of
+two rounds with their times, step by step.
 
 usage: orca_test.sh PROGRAM [KEEP]
 Prints each step and what Orca said; fails on a card said wrong, not at all or more than once, on
@@ -20,6 +21,9 @@ CLOCK_ANSWER = re.compile(r"(\d+)じ(?:(\d+)[ふぷ]ん)?")
 COUNT_FIELD = ("出題数 テキスト.", "10 selected.")
 # The setting menu's entries, in their order.
 DRILLS = ["1から10までの数", "いくつといくつ", "2つの数のたし算", "２つの数のひき算", "３つの数の計算", "時計の読み方"]
+# A round card with the time of the round before it, the end card with every round's.
+ROUND_CARD = re.compile(r"2かいめ \d+\.\dびょう")
+END_WITH_TIMES = re.compile(r"おわり \d+\.\dびょう \d+\.\dびょう")
 
 
 class Failed(Exception):
@@ -176,6 +180,49 @@ def clock_deck(s):
     s.card("Return", "Return", check=expect("おわり"))
 
 
+def lesson_deck(s):
+    """授業の進め方: a second round of 問題と答え, its time taken; then two additions through both rounds."""
+    s.d.focus("^ナンバリオ Ver")
+    start = len(s.d.spoken())
+    s.d.run(["xdotool", "keydown", "alt"])
+    wait_for(lambda: s.d.spoken(start), 30, "Orca did not hear Alt")
+    s.steps.append(("Alt", start, None))
+    s.press("f", "f", "keyup", "alt", until=lambda l: "設定" in l, held=True)
+    s.press("Down", "Down", until=lambda l: "授業の進め方" in l)
+    s.press("Return", "Return", until=lambda l: "ダイアログ" in l and "授業の進め方" in l)
+    s.d.focus("^授業の進め方$")
+    s.press("Tab", "Tab", until=lambda l: "しない" in l)
+    s.press("Left", "Left", until=lambda l: "問題だけ" in l)
+    s.press("Left", "Left", until=lambda l: "問題と答え" in l)
+    for said in ["しない", "そのまま", "自動でめくる", "1.0", "時間をはかる"]:
+        s.press("Tab", "Tab", until=lambda l, said=said: said in l)
+    s.press("space", "space", until=lambda l: "space" in l or "スペース" in l)
+    # OK: the window takes the focus back, and Orca may say the card shown as it does (once at most).
+    start = len(s.d.spoken())
+    s.d.key("Return")
+    s.steps.append(("Return", start, None))
+    wait_for(lambda: any("ナンバリオ Ver" in l for l in s.d.spoken(start)), 30, "the window did not take the focus back")
+    s.settle()
+    s.steps.pop()  # the settling Shift's speech is the OK's: Orca says the card after the frame
+    said = [w for w in map(card_words, s.d.spoken(start)) if w]
+    if said:
+        s.steps[-1] = ("Return", start, said[0])
+    s.open_dialog("2つの数のたし算", "2つの数のたし算の設定")
+
+    def question(words):
+        return None if ADDITION.fullmatch(words) else "wanted a question 'a たす b'"
+
+    first = ADDITION.fullmatch(s.card("OK", "ctrl+a", "2", "Return", check=question)).groups()
+    total = lambda q: str(int(q[0]) + int(q[1]))
+    s.card("Return", "Return", check=expect(total(first)))
+    second = ADDITION.fullmatch(s.card("Return", "Return", check=question)).groups()
+    s.card("Return", "Return", check=expect(total(second)))
+    s.card("Return", "Return", check=lambda w: None if ROUND_CARD.fullmatch(w) else "wanted '2かいめ N.Nびょう'")
+    for q in (first, second):
+        s.card("Return", "Return", check=expect(f"{q[0]} たす {q[1]} は {total(q)}"))
+    s.card("Return", "Return", check=lambda w: None if END_WITH_TIMES.fullmatch(w) else "wanted 'おわり' and two times")
+
+
 def main(program, keep=None):
     d = OrcaDesktop(keep=keep)
     s = Session(d)
@@ -184,7 +231,7 @@ def main(program, keep=None):
         d.start([program])
         wait_for(lambda: any(card_words(l) == "カード" for l in d.spoken()), 120, "Orca did not speak the card surface")
         s.steps.append(("start", 0, "カード"))
-        for deck in (addition_deck, dots_deck, clock_deck):
+        for deck in (addition_deck, dots_deck, clock_deck, lesson_deck):
             s.steps.append((f"-- {deck.__name__.replace('_', ' ')}", len(d.spoken()), None))
             try:
                 deck(s)

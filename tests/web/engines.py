@@ -33,6 +33,7 @@ KEY_NAMES = {
     "Enter": "\ue006", "Escape": "\ue00c", "Tab": "\ue004", "Backspace": "\ue003", "F11": "\ue03b",
     "ArrowLeft": "\ue012", "ArrowUp": "\ue013", "ArrowRight": "\ue014", "ArrowDown": "\ue015",
     "Shift": "\ue008", "Control": "\ue009", "Alt": "\ue00a",
+    "PageUp": "\ue00e", "PageDown": "\ue00f", "F5": "\ue035",
 }
 
 

@@ -8,6 +8,8 @@ In WebKit the soak has a MiniBrowser of its own that draws canvases on the CPU: 
 canvas traps in its own code part-way through this many cards (engines.WEBKIT_CPU_CANVAS), whatever page
 draws them; the page's own logic is soaked the same way in every engine.
 
+Lessons run too: every drill in three rounds under the pace, the clicker's keys among its steps.
+
 usage: soak_test.py ENGINE PAGE.html [unittest options]    (ENGINE: chromium, webkit or firefox)
 """
 import sys
@@ -100,6 +102,40 @@ class SoakTest(unittest.TestCase):
             if after_first[0][part] is not None:
                 growth = heap[part] - after_first[0][part]
                 self.assertLess(growth, GROWTH, f"the {part} heap grew by {growth} bytes after the first round")
+
+    def test_lessons_under_the_pace_with_the_clickers_keys_keep_the_heaps_flat(self):
+        """Every drill as a lesson of three rounds at 0.3 s a step, the clicker's keys among the pace's
+        steps: the state stays inside its deck, nothing is logged, and the heaps stay flat after the
+        first round as above."""
+        s = self.s
+        s.open_from_menu("frmLesson")
+        for css in ['[data-name="rgRound2"] input[value="1"]', '[data-name="rgRound3"] input[value="2"]',
+                    '[data-name="rgLaterOrder"] input[value="2"]', '[data-name="cbAuto"]', '[data-name="cbTiming"]',
+                    '[data-name="cbClicker"]']:
+            s.click(f"#frmLesson {css}")
+        s.type_into('#frmLesson [data-name="edtPace"]', "0.3")
+        s.click('#frmLesson [data-name="BitBtn1"]')
+        s.wait(lambda: not s.is_open("frmLesson"), message="the lesson dialog did not close")
+        keys = ["PageDown", "b", " ", "PageUp", "b", "ArrowRight", "x", "Backspace", "PageDown", "."] * 6
+        drills, after_first = s.drills(), None
+        for round_ in range(5):
+            for dialog, kind, _ in drills:
+                s.open_from_menu(dialog)
+                if kind in (7, 8) and not s.js(f"return document.querySelector('#{dialog} input[data-row=\"2\"]').checked"):
+                    s.click(f'#{dialog} input[data-row="2"]')
+                s.keys("Enter")
+                s.wait_state(CardKind=kind)
+                s.keys(*keys)
+                st = s.state()
+                self.assertTrue(1 <= st["QuestIndex"] <= st["QuestNum"] + 1 and st["AnswerShown"] in (0, 1), st)
+            self.assertEqual(s.console_errors(), [], f"round {round_ + 1}")
+            heap = s.heap()
+            after_first = after_first or heap
+            print(f"{ENGINE} lesson round {round_ + 1}: module heap {heap['wasm']} B, script heap {heap['js']} B",
+                  file=sys.stderr)
+        for part in ("wasm", "js"):
+            if after_first[part] is not None:
+                self.assertLess(heap[part] - after_first[part], GROWTH, f"the {part} heap grew in lessons")
 
 
 if __name__ == "__main__":

@@ -100,6 +100,7 @@ class DescriptionTest : public QObject {
     QTest::addColumn<QString>("name");
     for (const FormDesc& form : SetupForms()) QTest::newRow(form.name.data()) << Q(form.name);
     QTest::newRow("OkDlg") << Q(VersionForm().name);
+    QTest::newRow("frmLesson") << Q(LessonForm().name);
   }
 
   void windowsAreTheirDescriptions() {

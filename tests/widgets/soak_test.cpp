@@ -84,6 +84,7 @@ class Soak {
 
   int keyPresses = 0;
   int resizes = 0;
+  std::int64_t clockMs = 0;  // the lessons' scripted clock
   int runsStarted = 0;
   int errorsShown = 0;
   QString violation;  // the first broken invariant
@@ -152,8 +153,48 @@ class Soak {
     return static_cast<TColor>(pick(0x01000000));
   }
 
+  // Lessons of random settings on the running drill, the clicker's keys among the others and the
+  // pace running on the scripted clock, which moves on by 0 to 1.2 s at each key.
+  void driveLessons(int keys) {
+    constexpr int kLessonKeys[] = {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Right, Qt::Key_Left, Qt::Key_Space,
+                                   Qt::Key_Backspace, Qt::Key_B, Qt::Key_Period, Qt::Key_F5, Qt::Key_Return,
+                                   Qt::Key_Escape, Qt::Key_A};
+    for (int done = 0; done < keys && violation.isEmpty(); ++done) {
+      if (done % 200 == 0) {
+        LessonSettings l;
+        for (int r = 0; r < kLessonRounds; ++r) l.rounds[static_cast<std::size_t>(r)] = static_cast<RoundWay>(pick(r ? 4 : 3));
+        l.order = static_cast<LaterOrder>(pick(3));
+        l.autoAdvance = pick(4) != 0;
+        l.paceTenths = kPaceMinTenths + pick(kPaceMaxTenths - kPaceMinTenths + 1);
+        l.timing = pick(2) == 0;
+        l.clicker = pick(4) != 0;
+        form_.session().SetLesson(l);
+        startDrill(pick(static_cast<int>(Drills().size())));
+        form_.PaintBox1Paint();
+      }
+      press(kLessonKeys[pick(static_cast<int>(std::size(kLessonKeys)))], false);
+      clockMs += pick(1201);
+      form_.PaceTick();
+      QCoreApplication::processEvents();  // the paint the step asked for
+      checkFace("after a paced step");
+    }
+  }
+
  private:
   int pick(int n) { return random_.Random(n); }
+
+  // The face a lesson shows reads only cards of the running deck.
+  void checkFace(const char* when) {
+    check(when);
+    const CardFace face = form_.session().Face();
+    const DrillState& s = form_.state();
+    if (!violation.isEmpty() || !IsDrawingKind(s.CardKind)) return;
+    const bool card = face.side == FaceSide::Question || face.side == FaceSide::Answer || face.side == FaceSide::Combined;
+    if (card && (face.card < 1 || face.card > s.QuestNum)) {
+      violation = QStringLiteral("%1: drill %2 shows card %3 of %4").arg(QString::fromUtf8(when)).arg(s.CardKind)
+                      .arg(face.card).arg(s.QuestNum);
+    }
+  }
 
   QSize nextSize() {
     if (pick(3) == 0) return kSpecialSizes[pick(static_cast<int>(std::size(kSpecialSizes)))];
@@ -303,6 +344,27 @@ class SoakTest : public QObject {
     // by size) later cycles stay near them, and on warm caches the heap does not move.
     QVERIFY2(heapAfterCycle.back() <= heapAfterCycle[2] + 16 * 1024 * 1024, qPrintable(figures.join(u' ')));
     QVERIFY2(after <= before + 256 * 1024, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+  }
+
+  // Lessons of every kind under the pace, with the clicker's keys: the same invariants, no warning.
+  void lessonsKeepEveryRuleUnderThePace() {
+    DrillState state;
+    SeededRandom drillRandom(11u);
+    TForm1 form(state, drillRandom);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Soak soak(form);
+    for (const DrillRow& drill : Drills()) {
+      SetupDialog* d = &testing::DialogOf(form, drill.kind);
+      d->setColorChooser([&soak](QWidget*, TColor) { return soak.chooserAnswer(); });
+      d->setErrorBox([&soak](QWidget*, const QString&) { ++soak.errorsShown; });
+    }
+    form.session().SetClock([&soak] { return soak.clockMs; });
+    soak.driveLessons(20'000);
+    QVERIFY2(soak.violation.isEmpty(), qPrintable(soak.violation));
+    QCOMPARE(soak.keyPresses, 20'000);
+    QVERIFY(soak.runsStarted >= 100);
+    QVERIFY2(g_qtWarnings.isEmpty(), qPrintable(g_qtWarnings.join(QLatin1Char('\n'))));
   }
 
  private:

@@ -280,6 +280,48 @@ function bindCodeDialog(entry, { app, showError, close, showChoices }) {
   return controller;
 }
 
+// 授業の進め方: opens on the settings kept; OK keeps what its controls hold for the next deck dealt,
+// or refuses a seconds field that holds no such number in the error box, the dialog staying open on it.
+function bindLessonDialog(entry, { app, showError, close }) {
+  const { form, dialog: d } = entry;
+  const named = (name) => d.querySelector(`[data-name="${name}"]`);
+  const roleControls = form.controls.filter((c) => c.role !== 'None').map((c) => ({ c, el: named(c.name) }));
+  const valueOf = (c, el) => (c.kind === 'Radios' ? itemIndex(el) : c.kind === 'CheckBox' ? el.checked : el.value);
+  const pace = roleControls.find(({ c }) => c.role === 'Pace').el;
+  let busy = false;
+  async function ok() {
+    if (busy) return;
+    const result = app.lesson(roleControls.map(({ c, el }) => ({ role: c.role, row: c.row, value: valueOf(c, el) })));
+    if (!result.ok) {
+      busy = true;
+      await showError(result.message);
+      busy = false;
+      pace.focus();
+      pace.select();
+      return;
+    }
+    close(d);
+    app.cancel();
+  }
+  function cancel() {
+    if (busy) return;
+    close(d);
+    app.cancel();
+  }
+  const controller = bindDialog(entry, ok, cancel, () => busy);
+  controller.activate = () => {
+    const values = app.lessonValues();
+    for (const { c, el } of roleControls) {
+      const v = values.find((x) => x.role === c.role && x.row === c.row);
+      if (!v) continue;
+      if (c.kind === 'Radios') el.querySelector(`input[value="${v.value}"]`).checked = true;
+      else if (c.kind === 'CheckBox') el.checked = v.value;
+      else el.value = v.value;
+    }
+  };
+  return controller;
+}
+
 // The page's dialogs: open(name) builds the named one the first time and shows it; isOpen() says
 // whether one is open.
 function dialogBox(app, description, build, card) {
@@ -329,6 +371,8 @@ function dialogBox(app, description, build, card) {
         controller = bindSetupDialog(entry, shared);
       } else if (entry.form.controls.some((c) => c.role === 'Code')) {
         controller = bindCodeDialog(entry, shared);
+      } else if (entry.form.controls.some((c) => c.role === 'Pace')) {
+        controller = bindLessonDialog(entry, shared);
       } else {
         const done = () => shared.close(entry.dialog);
         controller = bindDialog(entry, done, done, () => false);
@@ -340,7 +384,10 @@ function dialogBox(app, description, build, card) {
   }
 
   return {
-    open: (name) => show(dialogNamed(name)),
+    open: (name) => {
+      app.pause();
+      show(dialogNamed(name));
+    },
     isOpen: () => openDialog() !== null,
   };
 }

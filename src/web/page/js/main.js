@@ -21,6 +21,33 @@ async function startModule() {
   return null;
 }
 
+// The flash pace: while the module says a step is due, each animation frame hands it the time that
+// frame will be seen (its start plus half a frame, so each step lands on the frame nearest its time);
+// the module takes the steps due by then from its schedule and draws them.
+function flashPace(app) {
+  let running = false;
+  let last = null;
+  let frameMs = 1000 / 60;  // measured as frames come
+  const frame = (t) => {
+    if (last !== null && t > last) frameMs = Math.min(50, Math.max(4, 0.9 * frameMs + 0.1 * (t - last)));
+    last = t;
+    app.tick(t + frameMs / 2);
+    if (app.dueAt() === null) {
+      running = false;
+      last = null;
+      return;
+    }
+    requestAnimationFrame(frame);
+  };
+  const wake = () => {
+    if (running) return;
+    running = true;
+    requestAnimationFrame(frame);
+  };
+  app.onPace(wake);
+  return { wake, running: () => running };
+}
+
 (async () => {
   const M = await startModule();
   if (!M) return;
@@ -54,6 +81,10 @@ async function startModule() {
   const menu = menuBar(pageElement('menubar'), description.menu, dialogs.open, card.focus, actions,
     () => app.entryEnabled(true));
 
+  const pace = flashPace(app);
+  // Opening a menu pauses the pace, as a dialog does.
+  menu.element.addEventListener('focusin', () => app.pause());
+
   document.addEventListener('keydown', (e) => {
     // A dialog's keys are its own, also the one that has just closed it and the one about to open.
     if (dialogs.isOpen() || menu.opening() || (e.target instanceof Element && e.target.closest('dialog'))) return;
@@ -72,7 +103,7 @@ async function startModule() {
   // The page's test hooks, all here: the module, the WebApp and each part of the page, and what the
   // module gives only the tests.
   window.numbarioTesting = {
-    M, app, description, card, fullScreen, dialogs, menu, printer, share,
+    M, app, description, card, fullScreen, dialogs, menu, printer, share, pace,
     state: () => M.WebAppTesting.state(app),
     sheetLines: () => M.WebAppTesting.sheetLines(app),
     sheetPages: () => M.WebAppTesting.sheetPages(app),
