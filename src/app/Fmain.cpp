@@ -65,7 +65,10 @@ TPaintBox::TPaintBox(const CardSession& session, CellFonts& fonts, QWidget* pare
   InstallCardSurfaceAccessible();
 }
 
-std::string TPaintBox::spokenText() const { return CardSpeech(session_.state(), session_.Face()); }
+std::string TPaintBox::spokenText() const {
+  if (!session_.Said().empty()) return std::string(session_.Said());
+  return CardSpeech(session_.state(), session_.Face());
+}
 
 void TPaintBox::paintEvent(QPaintEvent*) {
   const CardFace face = session_.Face();

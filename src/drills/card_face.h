@@ -19,6 +19,7 @@ struct CardFace {
   std::int32_t kind = kNoDrill;  // the drill, as CardKind
   std::int32_t card = 0;         // 1-based in the deck for Question, Answer and Blank; else 0
   FaceSide side = FaceSide::None;
+  bool marked = false;           // the card carries the teacher's mark (Question and Answer only)
   friend bool operator==(const CardFace&, const CardFace&) = default;
 };
 

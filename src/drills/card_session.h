@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "drills/card_face.h"
 #include "drills/card_keys.h"
@@ -66,10 +67,27 @@ class CardSession {
   // The face `key` would show next, without stepping.
   CardFace FaceAfter(const KeyPress& key) const;
 
+  // The teacher's marks, by the card's place in the running deck (1-based): they hold while the deck
+  // runs and is started again, and a new deck starts with none.
+  bool Marked(std::int32_t card) const;
+  // Marks or unmarks card `card`; false (nothing changed) for a place outside the deck.
+  bool SetMark(std::int32_t card, bool marked);
+  // The marked places, ascending.
+  std::vector<std::int32_t> Marks() const { return marks_; }
+  void ClearMarks() { marks_.clear(); }
+  // The marked cards, in deck order, as a new deck of chosen cards from card 1 (with no marks);
+  // false (nothing changed) with no mark or no deck a code names.
+  bool StartMarked();
+  // What a screen reader says in place of the card's words after the last key marked or unmarked it
+  // (kMarkedSpeech, kUnmarkedSpeech); "" after any other key or a new deal.
+  std::string_view Said() const { return said_; }
+
  private:
   DrillState& state_;
   RandomSource& random_;
   std::optional<DeckSpec> deck_;
+  std::vector<std::int32_t> marks_;  // ascending
+  std::string_view said_;
 };
 
 }  // namespace numbario

@@ -378,7 +378,10 @@ class WebApp {
   }
 
   // What the card shown says ("" while no card is shown).
-  std::string speech() const { return CardSpeech(state_, session_.Face()); }
+  std::string speech() const {
+    if (!session_.Said().empty()) return std::string(session_.Said());
+    return CardSpeech(state_, session_.Face());
+  }
 
   // `listener` is called with what the card says after every key, every new deck and every Cancel.
   void onCard(val listener) { cardListener_ = listener; }
