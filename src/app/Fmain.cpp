@@ -20,6 +20,7 @@
 #include "app/app_icon.h"
 #include "app/card_accessible.h"
 #include "app/print_sheet.h"
+#include "app/review_window.h"
 #include "dialogs/deck_code_dialog.h"
 #include "dialogs/setup_dialogs.h"
 #include "draw/faces.h"
@@ -171,6 +172,12 @@ void TForm1::buildMenu() {
         made = action;
         break;
       }
+      case MenuAction::Review: {
+        QAction* review = parent->addAction(caption);
+        connect(review, &QAction::triggered, this, [this] { ReviewDeck(); });
+        made = review;
+        break;
+      }
       case MenuAction::OpenForm: {
         QAction* open = parent->addAction(caption);
         // The menu is built before the dialogs, so an entry finds its dialog when it is chosen.
@@ -220,6 +227,20 @@ void TForm1::ReplayDeck() {
 }
 
 std::string TForm1::DeckCodeText() const { return session_.Code(); }
+
+void TForm1::ReviewDeck() {
+  if (!session_.EntryEnabled(true)) return;
+  if (!frmReview) {
+    // Made at its first use, after the dialogs every drill has.
+    const auto startMarked = [this] {
+      if (!session_.StartMarked()) return;
+      if (SetupDialog* dialog = setupDialogOf(session_.deck()->kind)) dialog->showChoices(ChoicesOf(*session_.deck()));
+    };
+    frmReview = new TfrmReview(session_, fonts_, startMarked, this);
+    connect(frmReview, &QDialog::finished, this, [this] { PaintBox1Paint(); });
+  }
+  frmReview->exec();
+}
 
 void TForm1::PrintDeck() {
   if (!session_.EntryEnabled(true)) return;

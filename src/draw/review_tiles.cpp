@@ -12,9 +12,9 @@ namespace numbario {
 
 namespace {
 
+constexpr TColor kAreaBackground = 0xF0F0F0;
 constexpr TColor kTileFrame = 0x808080;
 constexpr TColor kMarkedFrame = 0x202020;  // dark on the light area, whatever the card's colours
-constexpr TColor kAreaBackground = 0xF0F0F0;
 
 void Frame(Canvas& c, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, TColor color,
            std::int32_t width) {
@@ -34,24 +34,31 @@ void Frame(Canvas& c, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::in
 void PaintReviewTile(const DrillState& s, std::int32_t card, bool marked, bool focused, Canvas& c, std::int32_t w,
                      std::int32_t h) {
   const DrillRow* drill = DrillOf(s.CardKind);
-  if (!drill || w < 8 || h < 8) return;
-  const std::int32_t questionH = h * 2 / 3;
-  PaintCard(s, {s.CardKind, card, FaceSide::Question}, c, w, questionH);
-  ShiftedCanvas below(c, {0, questionH});
-  FillScreen(below, 0, 0, w, h - questionH, s.*drill->background);
+  const std::int32_t m = kMarkedFrameWidth;  // the band around the card, dark when it is marked
+  if (!drill || w < 4 * m || h < 4 * m) return;
+  FillScreen(c, 0, 0, w, h, kAreaBackground);
+  const std::int32_t cw = w - 2 * m;
+  const std::int32_t ch = h - 2 * m;
+  const std::int32_t questionH = ch * 2 / 3;
+  ShiftedCanvas face(c, {m, m});
+  PaintCard(s, {s.CardKind, card, FaceSide::Question, marked}, face, cw, questionH);
+  ShiftedCanvas below(c, {m, m + questionH});
+  FillScreen(below, 0, 0, cw, ch - questionH, s.*drill->background);
   if (const std::optional<CardTexts> texts = drill->texts(s, card)) {
-    ShiftedCanvas inset(c, {w / 8, questionH});
-    DrawFitText(inset, w - w / 4, h - questionH, s.KColor, texts->answer);
+    ShiftedCanvas inset(c, {m + cw / 8, m + questionH});
+    DrawFitText(inset, cw - cw / 4, ch - questionH, s.KColor, texts->answer);
   }
-  // The question's and the answer's halves apart, the frame around them.
+  // The question's and the answer's parts apart, the frame around them.
   c.SetPenColor(kTileFrame);
   c.SetPenWidth(1);
-  c.MoveTo(0, questionH);
-  c.LineTo(w, questionH);
-  Frame(c, 0, 0, w, h, marked ? kMarkedFrame : kTileFrame, marked ? kMarkedFrameWidth : 1);
-  if (marked) DrawCardMark(c, w, h, s.MColor);
-  if (focused) Frame(c, kMarkedFrameWidth + 1, kMarkedFrameWidth + 1, w - kMarkedFrameWidth - 1,
-                     h - kMarkedFrameWidth - 1, kFocusColor, 3);
+  c.MoveTo(m, m + questionH);
+  c.LineTo(m + cw, m + questionH);
+  if (marked) {
+    Frame(c, 0, 0, w, h, kMarkedFrame, m);
+  } else {
+    Frame(c, m - 1, m - 1, w - m + 1, h - m + 1, kTileFrame, 1);
+  }
+  if (focused) Frame(c, m + 2, m + 2, w - m - 2, h - m - 2, kFocusColor, 3);
 }
 
 void PaintReviewTiles(const DrillState& s, const ReviewLayout& layout, std::span<const bool> marked, std::int32_t focus,

@@ -10,14 +10,15 @@
 
 namespace numbario {
 
-// The pen of a marked tile's frame, in pixels: thick, so that a mark shows without its colour.
+// The band around every tile's card, in pixels, filled dark on a marked tile: a thick frame, so that
+// a mark shows without its colour.
 inline constexpr std::int32_t kMarkedFrameWidth = 6;
 // The frame of a tile with the keyboard focus, inside the tile's frame.
 inline constexpr TColor kFocusColor = 0xD77800;  // a strong blue (TColor is 0x00BBGGRR)
 
-// Card `card` of the deck of `s` as a w x h tile: the question as its face draws it in the upper
-// two thirds, the answer's text below; a marked tile has a thick frame and the card's corner mark,
-// an unmarked one a thin grey frame.
+// Card `card` of the deck of `s` as a w x h tile: inside a band of kMarkedFrameWidth, the question
+// as its face draws it in the upper two thirds, the answer's text below; a marked tile's band is
+// dark and its question carries the card's corner mark, an unmarked one has a thin grey frame.
 void PaintReviewTile(const DrillState& s, std::int32_t card, bool marked, bool focused, Canvas& c, std::int32_t w,
                      std::int32_t h);
 

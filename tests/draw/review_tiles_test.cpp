@@ -8,6 +8,7 @@
 
 #include "draw/faces.h"
 #include "draw/review_tiles.h"
+#include "draw/shifted_canvas.h"
 #include "drills/card_session.h"
 #include "drills/drills.h"
 #include "support/recording_canvas.h"
@@ -49,10 +50,12 @@ TEST(ReviewTiles, ATileShowsItsCardsQuestionAsTheFaceDrawsItAndItsAnswer) {
     RecordingCanvas tile;
     PaintReviewTile(deck.s, 2, false, false, tile, 240, 180);
     RecordingCanvas face;
-    PaintCard(deck.s, {drill.kind, 2, FaceSide::Question}, face, 240, 120);
-    ASSERT_LE(face.ops.size(), tile.ops.size()) << drill.title;
-    EXPECT_TRUE(std::equal(face.ops.begin(), face.ops.end(), tile.ops.begin(),
-                           [](const Op& a, const Op& b) { return a.kind == b.kind && a.points == b.points && a.text == b.text; }))
+    ShiftedCanvas inside(face, {kMarkedFrameWidth, kMarkedFrameWidth});
+    const std::int32_t cardH = 180 - 2 * kMarkedFrameWidth;
+    PaintCard(deck.s, {drill.kind, 2, FaceSide::Question}, inside, 240 - 2 * kMarkedFrameWidth, cardH * 2 / 3);
+    EXPECT_NE(std::search(tile.ops.begin(), tile.ops.end(), face.ops.begin(), face.ops.end(),
+                          [](const Op& a, const Op& b) { return a.kind == b.kind && a.points == b.points && a.text == b.text; }),
+              tile.ops.end())
         << drill.title << ": the question is not the card's own face";
     const std::vector<std::string> written = Texts(tile);
     EXPECT_NE(std::find(written.begin(), written.end(), texts->answer), written.end()) << drill.title << ": no answer";
@@ -78,7 +81,7 @@ TEST(ReviewTiles, AMarkedTileHasAThickFrameAndTheCornerMark) {
   auto polygons = [](const RecordingCanvas& c) {
     return std::count_if(c.ops.begin(), c.ops.end(), [](const Op& op) { return op.kind == Op::Polygon; });
   };
-  EXPECT_EQ(thickest(plain), 1);
+  EXPECT_EQ(thickest(plain), 0) << "an unmarked tile has only a thin frame around its card";
   EXPECT_EQ(thickest(marked), kMarkedFrameWidth);
   EXPECT_EQ(polygons(marked), polygons(plain) + 1);
 }
