@@ -1,15 +1,20 @@
 // 「ふりかえり」 on the desktop: the tiles and their marks, toggling by click and by keys, the buttons,
 // and Enter and Esc kept from the card behind the window.
 #include <QAction>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/Fmain.h"
+#include "app/print_sheet.h"
 #include "app/review_window.h"
 #include "dialogs/calc_dialog.h"
+#include "draw/worksheet.h"
 #include "drills/count_field.h"
 #include "drills/drills.h"
 #include "support/scripted_random.h"
@@ -45,6 +50,14 @@ bool LooksMarked(TfrmReview& review, int card) {
   const QImage shot = review.tiles->grab().toImage();
   const QRect r = review.tiles->tileRect(card);
   return shot.pixelColor(r.left() + 3, r.center().y()).lightness() < 60;
+}
+
+std::string PdfText(const QString& pdf, int page) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-f"), QString::number(page),
+                                         QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+  p.waitForFinished();
+  return p.readAllStandardOutput().toStdString();
 }
 
 }  // namespace
@@ -145,6 +158,51 @@ class ReviewWindowTest : public QObject {
       QVERIFY2(review.tiles->height() > review.scroller->viewport()->height(), "40 tiles in 640 x 480 do not scroll");
       QVERIFY(review.tiles->tileRect(1).right() < review.scroller->viewport()->width());
     }));
+  }
+
+  // The marked cards of a 40-card deck, started from the window and printed: the worksheet holds
+  // just their questions, in deck order, and the chosen-card code on every page.
+  void theMarkedCardsPrintAsAWorksheetOfTheirOwn() {
+    DrillState s;
+    testing::ScriptedRandom rnd;
+    TForm1 form(s, rnd);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(!form.session().Ok(kAddKind, DialogChoices{.count = "40", .pattern = 14}).error);
+    form.PaintBox1Paint();
+    std::vector<std::string> asks;
+    for (std::int32_t k = 1; k <= 40; ++k) {
+      if (k % 4 == 0) continue;  // 30 of the 40, past one worksheet page
+      form.session().SetMark(k, true);
+      asks.push_back(SheetLineOf(s, *DrillOf(kAddKind), k).ask);
+    }
+    QVERIFY(WithReview(form, [&](TfrmReview& review) { review.buttons[0]->click(); }));
+    QCOMPARE(s.QuestNum, 30);
+    const std::string code = form.DeckCodeText();
+    QVERIFY2(code.size() > 14, code.c_str());  // a code of chosen cards
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("marked.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    PrintWorksheet(printer, s, {code, "2026年12月17日"});
+    const int pages = WorksheetPageCount(s);
+    QVERIFY(pages >= 4);
+    std::string sheet;
+    for (int page = 1; page <= pages; ++page) {
+      const std::string text = PdfText(pdf, page);
+      QVERIFY2(text.find(code) != std::string::npos, ("page " + std::to_string(page) + " lacks the code").c_str());
+      if (page <= pages / 2) sheet += text;
+    }
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < asks.size(); ++i) {
+      at = sheet.find("(" + std::to_string(i + 1) + ")", at);
+      QVERIFY2(at != std::string::npos, std::to_string(i + 1).c_str());
+      const std::string first = asks[i].substr(0, asks[i].find("□"));
+      at = sheet.find(first, at);
+      QVERIFY2(at != std::string::npos, (std::to_string(i + 1) + ": " + asks[i] + " not in order").c_str());
+    }
+    QVERIFY2(sheet.find("(31)") == std::string::npos, "more questions than were marked");
   }
 };
 

@@ -342,5 +342,6 @@ function dialogBox(app, description, build, card) {
   return {
     open: (name) => show(dialogNamed(name)),
     isOpen: () => openDialog() !== null,
+    showChoices: shared.showChoices,
   };
 }

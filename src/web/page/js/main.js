@@ -49,7 +49,8 @@ async function startModule() {
   const parts = pageElement('formParts');
   const dialogs = dialogBox(app, description, (form) => buildForm(form, M.arrangeItems, parts), card);
   const printer = worksheetPrinter(app, pageElement('printSheets'));
-  const actions = { Replay: () => app.replay(), Print: printer.print };
+  const review = reviewWindow(app, card, dialogs.showChoices);
+  const actions = { Replay: () => app.replay(), Print: printer.print, Review: review.open };
   const menu = menuBar(pageElement('menubar'), description.menu, dialogs.open, card.focus, actions,
     () => app.entryEnabled(true));
 
@@ -71,7 +72,7 @@ async function startModule() {
   // The page's test hooks, all here: the module, the WebApp and each part of the page, and what the
   // module gives only the tests.
   window.numbarioTesting = {
-    M, app, description, card, fullScreen, dialogs, menu, printer,
+    M, app, description, card, fullScreen, dialogs, menu, printer, review,
     state: () => M.WebAppTesting.state(app),
     sheetLines: () => M.WebAppTesting.sheetLines(app),
     sheetPages: () => M.WebAppTesting.sheetPages(app),
