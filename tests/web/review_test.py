@@ -6,6 +6,7 @@ usage: review_test.py ENGINE PAGE.html [unittest options]    (ENGINE: chromium, 
 import sys
 import unittest
 
+from a11y_test import AXE, RUN_AXE, WCAG_A_AA
 from page_session import PageSession
 
 ENGINE, PAGE = None, None
@@ -119,6 +120,16 @@ class ReviewTest(unittest.TestCase):
         s.click('#frmReview [data-name="btnClose"]')
         s.wait(lambda: not s.is_open("frmReview"))
         self.assertEqual(s.state()["QuestIndex"], 1)
+
+    def test_axe_finds_no_wcag_a_or_aa_violation_in_the_window(self):
+        s = self.s
+        if not AXE.exists():
+            self.fail(f"axe-core is not installed: run npm ci in {AXE.parents[2]}")
+        self.deal_addition("4")
+        s.js("numbarioTesting.app.setMark(2, true)")
+        self.open_review()
+        s.js(AXE.read_text(encoding="utf-8") + "\nreturn 0;")
+        self.assertEqual(s.js_async(RUN_AXE, WCAG_A_AA), [])
 
 
 if __name__ == "__main__":
