@@ -21,10 +21,13 @@ ReviewLayout LayOutReview(int w, int h, int cards) {
   ReviewLayout out;
   const int buttonsTop = std::max(0, h - kReviewGap - kReviewButtonHeight);
   out.area = {0, 0, std::max(0, w), buttonsTop};
-  int x = std::max(kReviewGap, w - static_cast<int>(kReviewButtons.size()) * (kReviewButtonWidth + kReviewGap));
+  // Right-aligned at their width, narrower in a window too small for three of them.
+  const int count = static_cast<int>(kReviewButtons.size());
+  const int buttonW = std::max(0, std::min(kReviewButtonWidth, (w - kReviewGap) / count - kReviewGap));
+  int x = std::max(kReviewGap, w - count * (buttonW + kReviewGap));
   for (Box& button : out.buttons) {
-    button = {x, buttonsTop, kReviewButtonWidth, kReviewButtonHeight};
-    x += kReviewButtonWidth + kReviewGap;
+    button = {x, buttonsTop, buttonW, kReviewButtonHeight};
+    x += buttonW + kReviewGap;
   }
   const int n = std::max(1, cards);
   int best = 0;

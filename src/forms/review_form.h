@@ -31,7 +31,7 @@ inline constexpr std::array<ReviewButtonDesc, 3> kReviewButtons = {{
 // Sizes in pixels of the window's client area (CSS pixels on the page).
 inline constexpr int kReviewGap = 8;            // between tiles, and around them
 inline constexpr int kReviewButtonHeight = 40;  // the row of buttons at the bottom
-inline constexpr int kReviewButtonWidth = 220;
+inline constexpr int kReviewButtonWidth = 220;   // at most; less in a narrow window
 inline constexpr int kReviewTileMinWidth = 150;  // below this the tiles wrap into more rows and scroll
 inline constexpr int kReviewTileAspectW = 4;     // a tile is 4 wide for 3 high, as a card on a TV
 inline constexpr int kReviewTileAspectH = 3;

@@ -44,11 +44,12 @@ TEST(ReviewLayout, TilesWrapInDeckOrderAndScrollOnlyWhenTheWindowIsSmall) {
         EXPECT_FALSE(Overlap(t, before)) << row.why;
       }
     }
+    for (std::size_t i = 1; i < l.buttons.size(); ++i) {
+      EXPECT_FALSE(Overlap(l.buttons[i - 1], l.buttons[i])) << row.why;
+    }
     for (const Box& b : l.buttons) {
       EXPECT_FALSE(Overlap(b, l.area)) << row.why << ": a button over the tiles";
-      if (row.w >= 700) {
-        EXPECT_TRUE(Inside(b, {0, 0, row.w, row.h})) << row.why;
-      }
+      EXPECT_TRUE(Inside(b, {0, 0, row.w, row.h})) << row.why << ": a button outside the window";
     }
   }
 }
