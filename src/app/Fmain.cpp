@@ -21,6 +21,7 @@
 #include "app/app_icon.h"
 #include "app/card_accessible.h"
 #include "app/print_sheet.h"
+#include "app/review_window.h"
 #include "app/share_screen_widget.h"
 #include "dialogs/deck_code_dialog.h"
 #include "dialogs/lesson_dialog.h"
@@ -68,7 +69,10 @@ TPaintBox::TPaintBox(const CardSession& session, CellFonts& fonts, QWidget* pare
   InstallCardSurfaceAccessible();
 }
 
-std::string TPaintBox::spokenText() const { return CardSpeech(session_.state(), session_.Face()); }
+std::string TPaintBox::spokenText() const {
+  if (!session_.Said().empty()) return std::string(session_.Said());
+  return CardSpeech(session_.state(), session_.Face());
+}
 
 void TPaintBox::paintEvent(QPaintEvent*) {
   const CardFace face = session_.Face();
@@ -191,6 +195,12 @@ void TForm1::buildMenu() {
         made = action;
         break;
       }
+      case MenuAction::Review: {
+        QAction* review = parent->addAction(caption);
+        connect(review, &QAction::triggered, this, [this] { ReviewDeck(); });
+        made = review;
+        break;
+      }
       case MenuAction::OpenForm: {
         QAction* open = parent->addAction(caption);
         // The menu is built before the dialogs, so an entry finds its dialog when it is chosen.
@@ -247,8 +257,24 @@ std::string TForm1::DeckCodeText() const { return session_.Code(); }
 
 void TForm1::ShowShareScreen() {
   if (!session_.EntryEnabled(true)) return;
+  session_.Pause();
   menuBar()->setEnabled(false);
   frmShare->open(QString::fromStdString(DeckCodeText()));
+}
+
+void TForm1::ReviewDeck() {
+  if (!session_.EntryEnabled(true)) return;
+  session_.Pause();
+  if (!frmReview) {
+    // Made at its first use, after the dialogs every drill has.
+    const auto startMarked = [this] {
+      if (!session_.StartMarked()) return;
+      if (SetupDialog* dialog = setupDialogOf(session_.deck()->kind)) dialog->showChoices(ChoicesOf(*session_.deck()));
+    };
+    frmReview = new TfrmReview(session_, fonts_, startMarked, this);
+    connect(frmReview, &QDialog::finished, this, [this] { PaintBox1Paint(); });
+  }
+  frmReview->exec();
 }
 
 void TForm1::PrintDeck() {

@@ -27,6 +27,7 @@ class TOkDlg;
 class TfrmDeckCode;
 class TfrmLesson;
 class TShareScreen;
+class TfrmReview;
 class SetupDialog;
 
 // A Qt key by the name the key table knows it by: "Enter" for Return and Enter, "Escape", "F11",
@@ -81,6 +82,8 @@ class TForm1 : public QMainWindow, public CardWindow {
   void StartDeck(const DeckSpec& deck);
   // The running deck again from card 1.
   void ReplayDeck();
+  // 「ふりかえり」 over the running deck, modal; its 「しるしの問題で始める」 deals the marked cards.
+  void ReviewDeck();
   // The running deck's worksheet and answer key, in Qt's print preview.
   void PrintDeck();
   // The running deck's code; "" while none runs.
@@ -114,6 +117,7 @@ class TForm1 : public QMainWindow, public CardWindow {
   // test scripts it (CardSession::SetClock).
   void PaceTick();
   QTimer* PaceTimer = nullptr;
+  TfrmReview* frmReview = nullptr;  // made at the first 「ふりかえり」
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

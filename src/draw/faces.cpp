@@ -1,6 +1,8 @@
 // The face frame and the card of every drill, as its row in the drill table describes it.
 #include "draw/faces.h"
 
+#include <algorithm>
+
 #include "draw/clock_face.h"
 #include "draw/dots.h"
 #include "draw/fit_text.h"
@@ -128,6 +130,21 @@ void PaintCard(const DrillState& s, const CardFace& face, Canvas& c, std::int32_
       DrawFitText(c, w, h, question ? s.MColor : s.KColor, question ? texts->question : texts->answer);
     }
   }
+  if (face.marked && (face.side == FaceSide::Question || face.side == FaceSide::Answer ||
+                      face.side == FaceSide::Combined)) {
+    DrawCardMark(c, w, h, face.side == FaceSide::Answer ? s.KColor : s.MColor);
+  }
+}
+
+void DrawCardMark(Canvas& c, std::int32_t w, std::int32_t h, TColor color) {
+  // A corner folded down: its legs a 40th of the shorter side, at least 6 pixels.
+  const std::int32_t leg = std::max<std::int32_t>(6, std::min(w, h) / 40);
+  const Point corner[] = {{w - 1 - leg, 0}, {w - 1, 0}, {w - 1, leg}};
+  c.SetPenColor(color);
+  c.SetPenWidth(1);
+  c.SetBrushColor(color);
+  c.SetBrushStyle(BrushStyle::Solid);
+  c.Polygon(corner);
 }
 
 void PaintCard(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h) { PaintCard(s, FaceOf(s), c, w, h); }

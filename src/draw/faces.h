@@ -17,6 +17,9 @@ namespace numbario {
 // drawn, not only the one shown.
 void PaintCard(const DrillState& s, const CardFace& face, Canvas& c, std::int32_t w, std::int32_t h);
 
+// The teacher's mark of a marked face: a small triangle in the top-right corner, in `color`.
+void DrawCardMark(Canvas& c, std::int32_t w, std::int32_t h, TColor color);
+
 // The face `s` shows (FaceOf); the caller settles it first (SettleForDraw), so the end card's
 // index is in place.
 void PaintCard(const DrillState& s, Canvas& c, std::int32_t w, std::int32_t h);

@@ -21,6 +21,7 @@ KeyEffect KeyEffectOf(const KeyPress& key) {
     if (row.name != key.name) continue;
     effect.step = row.step;
     effect.fullScreen = row.fullScreen && !key.repeat;
+    effect.mark = row.mark && !key.modified && !key.repeat;
     browser = row.browser;
   }
   effect.keepFromBrowser = browser == BrowserUse::Never || (browser == BrowserUse::WhenModified && !key.modified);

@@ -20,6 +20,8 @@ struct KeyEffect {
   bool redraw = true;            // every key press redraws the current card
   bool fullScreen = false;       // toggles full screen where the front end has one
   bool keepFromBrowser = false;  // the page cancels the browser's own use of the key
+  bool mark = false;             // marks or unmarks the card showing (question or answer)
+  std::string_view said;         // what a screen reader announces besides the card; "" for nothing
 };
 
 // What the browser may still do with a key the card has used.
@@ -34,6 +36,7 @@ struct CardKeyRow {
   int step;
   bool fullScreen;
   BrowserUse browser;
+  bool mark = false;
 };
 
 // The keys that do more than redraw. Every other key redraws and, unless it is a function key
@@ -42,6 +45,8 @@ inline constexpr CardKeyRow kCardKeys[] = {
     {"Enter", kKeyEnter, false, BrowserUse::WhenModified},
     {"Escape", kKeyEscape, false, BrowserUse::WhenModified},
     {"F11", 0, true, BrowserUse::Never},
+    {"m", 0, false, BrowserUse::WhenModified, true},
+    {"M", 0, false, BrowserUse::WhenModified, true},
 };
 
 // The table's answer for one press; F11 toggles full screen only at its first press, not on repeat.

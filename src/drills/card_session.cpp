@@ -1,9 +1,20 @@
 // The card session: the one caller of the dealing, of the step rule and of the deck codes.
 #include "drills/card_session.h"
 
+#include <algorithm>
+
+#include "drills/card_speech.h"
 #include "drills/drills.h"
 
 namespace numbario {
+
+namespace {
+
+bool CanMark(const CardFace& face) {
+  return face.side == FaceSide::Question || face.side == FaceSide::Answer || face.side == FaceSide::Combined;
+}
+
+}  // namespace
 
 CardSession::CardSession(DrillState& state, RandomSource& random) : state_(state), random_(random) {}
 
@@ -12,6 +23,8 @@ DialogOutcome CardSession::Ok(std::int32_t kind, const DialogChoices& choices) {
   if (!dealt.outcome.error && DrillOf(kind)) {
     deck_ = dealt.deck;
     StartLesson();
+    marks_.clear();
+    said_ = {};
   }
   return dealt.outcome;
 }
@@ -26,6 +39,8 @@ DialogChoices CardSession::Start(const DeckSpec& deck) {
   DealDeck(state_, deck);
   deck_ = deck;
   StartLesson();
+  marks_.clear();
+  said_ = {};
   return ChoicesOf(deck);
 }
 
@@ -33,6 +48,7 @@ bool CardSession::Replay() {
   if (!EntryEnabled(true)) return false;
   DealDeck(state_, *deck_);
   StartLesson();
+  said_ = {};
   return true;
 }
 
@@ -53,31 +69,71 @@ LessonKey LessonActionOf(const KeyPress& key, const LessonSettings& settings) {
 
 KeyEffect CardSession::Key(const KeyPress& key) {
   KeyEffect effect = KeyEffectOf(key);
-  if (!lesson_) {
+  if (lesson_) {
+    const LessonKey action = LessonActionOf(key, dealtLesson_);
+    effect.redraw = lesson_->Key(action, clock_());
+    // F5 would reload the page and lose the lesson; the clicker's other keys would scroll it.
+    if (action != LessonKey::Redraw) effect.keepFromBrowser = true;
+    Mirror();
+  } else {
     StepCard(state_, effect.step);
-    return effect;
   }
-  const LessonKey action = LessonActionOf(key, dealtLesson_);
-  effect.redraw = lesson_->Key(action, clock_());
-  // F5 would reload the page and lose the lesson; the clicker's other keys would scroll it.
-  if (action != LessonKey::Redraw) effect.keepFromBrowser = true;
-  Mirror();
+  const CardFace face = lesson_ ? LessonFaceOf(*lesson_) : FaceOf(state_);
+  if (effect.mark && CanMark(face)) {
+    const bool marked = !Marked(face.card);
+    SetMark(face.card, marked);
+    effect.said = marked ? kMarkedSpeech : kUnmarkedSpeech;
+  }
+  said_ = effect.said;
   return effect;
 }
 
 void CardSession::Settle(std::int32_t w, std::int32_t h) { SettleForDraw(state_, w, h); }
 
-CardFace CardSession::Face() const { return lesson_ ? LessonFaceOf(*lesson_) : FaceOf(state_); }
+CardFace CardSession::Face() const {
+  CardFace face = lesson_ ? LessonFaceOf(*lesson_) : FaceOf(state_);
+  face.marked = CanMark(face) && Marked(face.card);
+  return face;
+}
 
 CardFace CardSession::FaceAfter(const KeyPress& key) const {
+  const KeyEffect effect = KeyEffectOf(key);
+  CardFace face;
   if (lesson_) {
     Lesson next = *lesson_;
     next.Key(LessonActionOf(key, dealtLesson_), clock_());
-    return LessonFaceOf(next);
+    face = LessonFaceOf(next);
+  } else {
+    DrillState next = state_;
+    StepCard(next, effect.step);
+    face = FaceOf(next);
   }
-  DrillState next = state_;
-  StepCard(next, KeyEffectOf(key).step);
-  return FaceOf(next);
+  face.marked = CanMark(face) && (Marked(face.card) != effect.mark);
+  return face;
+}
+
+bool CardSession::Marked(std::int32_t card) const { return std::binary_search(marks_.begin(), marks_.end(), card); }
+
+bool CardSession::SetMark(std::int32_t card, bool marked) {
+  if (card < 1 || card > state_.QuestNum || !deck_) return false;
+  const auto at = std::lower_bound(marks_.begin(), marks_.end(), card);
+  const bool there = at != marks_.end() && *at == card;
+  if (marked && !there) marks_.insert(at, card);
+  if (!marked && there) marks_.erase(at);
+  return true;
+}
+
+bool CardSession::StartMarked() {
+  if (marks_.empty() || !deck_) return false;
+  DeckSpec chosen = *deck_;
+  chosen.chosen.clear();
+  // A deck of chosen cards names its cards by their places in the whole deck it was chosen from.
+  for (const std::int32_t card : marks_) {
+    const auto at = static_cast<std::size_t>(card - 1);
+    chosen.chosen.push_back(at < deck_->chosen.size() ? deck_->chosen[at] : card);
+  }
+  Start(chosen);
+  return true;
 }
 
 bool CardSession::Tick(std::int64_t nowMs) {

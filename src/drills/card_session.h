@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "drills/card_face.h"
 #include "drills/card_keys.h"
@@ -83,6 +84,20 @@ class CardSession {
   std::optional<std::int64_t> DueAt() const;
   // A menu or a dialog opening pauses the pace; a forward step resumes it.
   void Pause();
+  // The teacher's marks, by the card's place in the running deck (1-based): they hold while the deck
+  // runs and is started again, and a new deck starts with none.
+  bool Marked(std::int32_t card) const;
+  // Marks or unmarks card `card`; false (nothing changed) for a place outside the deck.
+  bool SetMark(std::int32_t card, bool marked);
+  // The marked places, ascending.
+  std::vector<std::int32_t> Marks() const { return marks_; }
+  void ClearMarks() { marks_.clear(); }
+  // The marked cards, in deck order, as a new deck of chosen cards from card 1 (with no marks);
+  // false (nothing changed) with no mark or no deck a code names.
+  bool StartMarked();
+  // What a screen reader says in place of the card's words after the last key marked or unmarked it
+  // (kMarkedSpeech, kUnmarkedSpeech); "" after any other key or a new deal.
+  std::string_view Said() const { return said_; }
 
  private:
   void StartLesson();
@@ -96,6 +111,8 @@ class CardSession {
   DrillState& state_;
   RandomSource& random_;
   std::optional<DeckSpec> deck_;
+  std::vector<std::int32_t> marks_;  // ascending
+  std::string_view said_;
 };
 
 }  // namespace numbario

@@ -27,6 +27,10 @@ inline constexpr SaidAs kWhatWords[] = {{"は", "は "}, {"と\u25A1", "と い�
 inline constexpr const char* kDotsQuestion = "まるは いくつ？";
 inline constexpr const char* kClockQuestion = "とけいは なんじ なんぷん？";
 
+// What a screen reader says when the teacher marks the card showing, and unmarks it.
+inline constexpr const char* kMarkedSpeech = "しるし";
+inline constexpr const char* kUnmarkedSpeech = "しるしを はずした";
+
 // The text with each sign of `words` replaced by what it is said as.
 std::string SaidInWords(const std::string& text, std::span<const SaidAs> words);
 

@@ -352,6 +352,7 @@ std::vector<MenuEntry> BuildMainMenu() {
       {"CodeMenu", "FileMenu", "問題コード...", MenuAction::OpenForm, kDeckCodeForm.name},
       {"ReplayMenu", "FileMenu", "同じ問題をもう一度", MenuAction::Replay, "", true},
       {"PrintMenu", "FileMenu", "印刷...", MenuAction::Print, "", true},
+      {"ReviewMenu", "FileMenu", "ふりかえり...", MenuAction::Review, "", true},
       {"ShareMenu", "FileMenu", "みんなの端末で...", MenuAction::Share, "", true},
       {"N1", "FileMenu", "-", MenuAction::Separator, ""},
       {"ExitMenu", "FileMenu", "終了(&X)", MenuAction::Exit, ""},

@@ -152,11 +152,12 @@ enum class MenuAction {
   Replay,     // the running deck again from card 1
   Print,      // the running deck's worksheet and answer key
   Share,      // the screen that hands the running deck to every child's device (share_screen.h)
+  Review,     // 「ふりかえり」, the running deck's tiles (forms/review_form.h)
 };
 // The actions by name, in the order above, for the page's script.
 inline constexpr auto kMenuActionNames =
-    std::to_array<std::string_view>({"Submenu", "OpenForm", "Separator", "Exit", "Replay", "Print", "Share"});
-static_assert(kMenuActionNames.size() == static_cast<std::size_t>(MenuAction::Share) + 1);
+    std::to_array<std::string_view>({"Submenu", "OpenForm", "Separator", "Exit", "Replay", "Print", "Share", "Review"});
+static_assert(kMenuActionNames.size() == static_cast<std::size_t>(MenuAction::Review) + 1);
 constexpr std::string_view NameOf(MenuAction action) { return kMenuActionNames[static_cast<std::size_t>(action)]; }
 
 struct MenuEntry {

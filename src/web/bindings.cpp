@@ -7,11 +7,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <span>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "draw/faces.h"
+#include "draw/review_tiles.h"
 #include "draw/fit_text.h"
 #include "draw/svg_canvas.h"
 #include "draw/worksheet.h"
@@ -26,6 +29,7 @@
 #include "drills/share_link.h"
 #include "forms/color_slots.h"
 #include "forms/forms.h"
+#include "forms/review_form.h"
 #include "forms/share_screen.h"
 #include "web/web_canvas.h"
 
@@ -423,6 +427,76 @@ class WebApp {
     if (session_.Replay()) redraw();
   }
 
+  // 「ふりかえり」's tiles in a w x h client area (CSS pixels): { caption, columns, tile: [w, h], tiles: [[x, y, w,
+  // h], ...] in deck order, contentHeight, areaHeight, buttons: [{ name, caption, box }] }.
+  val reviewLayout(int w, int h) const {
+    const int cards = session_.EntryEnabled(true) ? state_.QuestNum : 0;
+    const ReviewLayout layout = LayOutReview(w, h, cards);
+    const auto boxOf = [](const Box& b) {
+      val box = val::array();
+      for (const int v : {b.x, b.y, b.w, b.h}) box.call<void>("push", v);
+      return box;
+    };
+    val out = val::object();
+    out.set("caption", std::string(kReviewCaption));
+    out.set("columns", layout.columns);
+    out.set("contentHeight", layout.contentHeight);
+    out.set("areaHeight", layout.area.h);
+    val tiles = val::array();
+    for (const Box& b : layout.tiles) tiles.call<void>("push", boxOf(b));
+    out.set("tiles", tiles);
+    val buttons = val::array();
+    for (std::size_t i = 0; i < kReviewButtons.size(); ++i) {
+      val button = val::object();
+      button.set("name", std::string(kReviewButtons[i].name));
+      button.set("caption", std::string(kReviewButtons[i].caption));
+      button.set("box", boxOf(layout.buttons[i]));
+      buttons.call<void>("push", button);
+    }
+    out.set("buttons", buttons);
+    return out;
+  }
+
+  // Draws the tiles of reviewLayout(w, h) on the page's canvas of id `surface`, `focus` the tile with
+  // the keyboard focus (0: none); the canvas is w wide and as high as the tiles' content.
+  void drawReview(const std::string& surface, int w, int h, int focus) {
+    const ReviewLayout layout = LayOutReview(w, h, session_.EntryEnabled(true) ? state_.QuestNum : 0);
+    WebCanvas::SetSize(layout.area.w, layout.contentHeight, surface);
+    WebCanvas canvas(&fits_, nullptr, surface);
+    const auto marked = std::make_unique<bool[]>(layout.tiles.size() + 1);
+    for (std::size_t k = 1; k <= layout.tiles.size(); ++k) marked[k - 1] = session_.Marked(static_cast<std::int32_t>(k));
+    PaintReviewTiles(state_, layout, std::span<const bool>(marked.get(), layout.tiles.size()), focus, canvas);
+  }
+
+  int reviewFocusAfter(const std::string& key, int focus, int cards, int columns) const {
+    return ReviewFocusAfter(key, focus, cards, columns);
+  }
+
+  val marks() const {
+    val out = val::array();
+    for (const std::int32_t card : session_.Marks()) out.call<void>("push", card);
+    return out;
+  }
+  bool marked(int card) const { return session_.Marked(card); }
+  // Marks or unmarks card `card` and redraws the card, whose face shows its mark.
+  void setMark(int card, bool on) {
+    if (session_.SetMark(card, on)) paint();
+  }
+  void clearMarks() {
+    session_.ClearMarks();
+    paint();
+  }
+  // 「しるしの問題で始める」: { ok, kind, choices } as startCode gives them; ok false with no mark.
+  val startMarked() {
+    val result = val::object();
+    result.set("ok", session_.StartMarked());
+    if (!result["ok"].as<bool>()) return result;
+    redraw();
+    result.set("kind", session_.deck()->kind);
+    result.set("choices", RoleValuesForPage(ChoicesOf(*session_.deck())));
+    return result;
+  }
+
   // The running deck's worksheet and answer key, a page an SVG text in tenths of a millimetre;
   // `date` as the header writes it ("2026年12月17日"). Without a deck of cards, the one page that
   // says to start a drill first.
@@ -445,7 +519,10 @@ class WebApp {
   }
 
   // What the card shown says ("" while no card is shown).
-  std::string speech() const { return CardSpeech(state_, session_.Face()); }
+  std::string speech() const {
+    if (!session_.Said().empty()) return std::string(session_.Said());
+    return CardSpeech(state_, session_.Face());
+  }
 
   // `listener` is called with what the card says after every key, every new deck and every Cancel.
   void onCard(val listener) { cardListener_ = listener; }
@@ -602,6 +679,14 @@ EMSCRIPTEN_BINDINGS(numbario) {
       .function("soloLink", &WebApp::soloLink)
       .function("startCode", &WebApp::startCode)
       .function("replay", &WebApp::replay)
+      .function("reviewLayout", &WebApp::reviewLayout)
+      .function("drawReview", &WebApp::drawReview)
+      .function("reviewFocusAfter", &WebApp::reviewFocusAfter)
+      .function("marks", &WebApp::marks)
+      .function("marked", &WebApp::marked)
+      .function("setMark", &WebApp::setMark)
+      .function("clearMarks", &WebApp::clearMarks)
+      .function("startMarked", &WebApp::startMarked)
       .function("worksheet", &WebApp::worksheet)
       .function("speech", &WebApp::speech)
       .function("onCard", &WebApp::onCard)

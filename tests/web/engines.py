@@ -32,7 +32,7 @@ MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 KEY_NAMES = {
     "Enter": "\ue006", "Escape": "\ue00c", "Tab": "\ue004", "Backspace": "\ue003", "F11": "\ue03b",
     "ArrowLeft": "\ue012", "ArrowUp": "\ue013", "ArrowRight": "\ue014", "ArrowDown": "\ue015",
-    "Shift": "\ue008", "Control": "\ue009", "Alt": "\ue00a",
+    "Shift": "\ue008", "Control": "\ue009", "Alt": "\ue00a", "Home": "\ue011", "End": "\ue010",
     "PageUp": "\ue00e", "PageDown": "\ue00f", "F5": "\ue035",
 }
 

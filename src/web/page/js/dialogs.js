@@ -389,5 +389,6 @@ function dialogBox(app, description, build, card) {
       show(dialogNamed(name));
     },
     isOpen: () => openDialog() !== null,
+    showChoices: shared.showChoices,
   };
 }

@@ -77,7 +77,8 @@ function flashPace(app) {
   const dialogs = dialogBox(app, description, (form) => buildForm(form, M.arrangeItems, parts), card);
   const printer = worksheetPrinter(app, pageElement('printSheets'));
   const share = shareScreen(M, app, card);
-  const actions = { Replay: () => app.replay(), Print: printer.print, Share: share.open };
+  const review = reviewWindow(app, card, dialogs.showChoices);
+  const actions = { Replay: () => app.replay(), Print: printer.print, Share: share.open, Review: review.open };
   const menu = menuBar(pageElement('menubar'), description.menu, dialogs.open, card.focus, actions,
     () => app.entryEnabled(true));
 
@@ -103,7 +104,7 @@ function flashPace(app) {
   // The page's test hooks, all here: the module, the WebApp and each part of the page, and what the
   // module gives only the tests.
   window.numbarioTesting = {
-    M, app, description, card, fullScreen, dialogs, menu, printer, share, pace,
+    M, app, description, card, fullScreen, dialogs, menu, printer, share, pace, review,
     state: () => M.WebAppTesting.state(app),
     sheetLines: () => M.WebAppTesting.sheetLines(app),
     sheetPages: () => M.WebAppTesting.sheetPages(app),
