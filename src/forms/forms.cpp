@@ -7,6 +7,8 @@
 
 #include "drills/dialog_ok.h"
 #include "drills/drills.h"
+#include "drills/solo_run.h"
+#include "forms/solo_screen.h"
 
 namespace numbario {
 
@@ -320,6 +322,7 @@ std::vector<MenuEntry> BuildMainMenu() {
       {"CodeMenu", "FileMenu", "問題コード...", MenuAction::OpenForm, kDeckCodeForm.name},
       {"ReplayMenu", "FileMenu", "同じ問題をもう一度", MenuAction::Replay, "", true},
       {"PrintMenu", "FileMenu", "印刷...", MenuAction::Print, "", true},
+      {"SoloMenu", "FileMenu", "ひとりで練習...", MenuAction::OpenForm, SoloForm().name},
       {"N1", "FileMenu", "-", MenuAction::Separator, ""},
       {"ExitMenu", "FileMenu", "終了(&X)", MenuAction::Exit, ""},
       {"Help1", "", "ﾍﾙﾌﾟ(&H)", MenuAction::Submenu, ""},
@@ -352,6 +355,7 @@ const FormDesc* FormOfKind(std::int32_t kind) {
 const FormDesc* FormNamed(std::string_view name) {
   if (name == kVersionForm.name) return &kVersionForm;
   if (name == kDeckCodeForm.name) return &kDeckCodeForm;
+  if (name == SoloForm().name) return &SoloForm();
   for (const FormDesc& form : kSetupForms) {
     if (form.name == name) return &form;
   }
@@ -384,6 +388,11 @@ std::vector<std::string> ItemsOf(const FormDesc& form, const ControlDesc& contro
   switch (control.source) {
     case TextSource::PatternItems: return PatternCaptions(form.kind);
     case TextSource::OrderItems: return {std::begin(kOrderCaptions), std::end(kOrderCaptions)};
+    case TextSource::AnswerModeItems: {
+      std::vector<std::string> items;
+      for (const AnswerModeRow& row : kAnswerModes) items.emplace_back(row.caption);
+      return items;
+    }
     default: return {};
   }
 }

@@ -74,10 +74,11 @@ enum class TextSource {
   PatternItems,  // radio items: PatternCaptions(form kind)
   OrderItems,    // radio items: OrderCaptions()
   CountLabel,    // text: CountLabel(form kind, 0), the first pattern's label
+  AnswerModeItems,  // radio items: the captions of kAnswerModes
 };
 // The sources by name, in the order above, for the page's script.
-inline constexpr auto kTextSourceNames = std::to_array<std::string_view>({"Caption", "PatternItems", "OrderItems", "CountLabel"});
-static_assert(kTextSourceNames.size() == static_cast<std::size_t>(TextSource::CountLabel) + 1);
+inline constexpr auto kTextSourceNames = std::to_array<std::string_view>({"Caption", "PatternItems", "OrderItems", "CountLabel", "AnswerModeItems"});
+static_assert(kTextSourceNames.size() == static_cast<std::size_t>(TextSource::AnswerModeItems) + 1);
 constexpr std::string_view NameOf(TextSource source) { return kTextSourceNames[static_cast<std::size_t>(source)]; }
 
 struct ControlDesc {

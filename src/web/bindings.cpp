@@ -4,7 +4,9 @@
 
 #include <malloc.h>
 
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -23,6 +25,7 @@
 #include "drills/random_source.h"
 #include "forms/color_slots.h"
 #include "forms/forms.h"
+#include "forms/solo_screen.h"
 #include "web/web_canvas.h"
 
 namespace numbario {
@@ -153,6 +156,8 @@ std::string Forms() {
   FormJson(out, VersionForm());
   out += ',';
   FormJson(out, DeckCodeForm());
+  out += ',';
+  FormJson(out, SoloForm());
   return out + "]";
 }
 
@@ -245,6 +250,45 @@ val RoleValuesForPage(const DialogChoices& choices) {
     out.call<void>("push", item);
   }
   return out;
+}
+
+// The solo screens' buttons and texts as JSON: { buttons: [{ screen, name, caption, speech }], columns, ... }.
+std::string SoloScreenJson() {
+  std::string out;
+  JsonObject o(out);
+  std::string list = "[";
+  for (const SoloButton& b : SoloButtons()) {
+    if (list.size() > 1) list += ',';
+    JsonObject item(list);
+    item.Text("screen", NameOf(b.screen));
+    item.Text("name", b.name);
+    item.Text("caption", b.caption);
+    item.Text("speech", b.speech);
+  }
+  o.Raw("buttons", list + "]");
+  o.Number("columns", kPadColumns);
+  o.Text("label", kSoloScreenLabel);
+  o.List("partLabels", std::array<std::string_view, 2>{kHourLabel, kMinuteLabel});
+  o.Text("missedCodeLabel", kMissedCodeLabel);
+  return out;
+}
+
+// The button of screen `screen` that `name` (a button's name or a key's) presses, or nullptr.
+const SoloButton* SoloButtonOf(SoloScreen screen, std::string_view name) {
+  for (const SoloButton& b : SoloButtons()) {
+    if (b.screen == screen && b.name == name) return &b;
+  }
+  return nullptr;
+}
+
+SoloScreen ScreenOf(const SoloRun& run, AnswerMode mode) {
+  switch (run.Phase()) {
+    case SoloPhase::Asking: return mode == AnswerMode::Typed ? SoloScreen::Pad : SoloScreen::Reveal;
+    case SoloPhase::AnswerShown: return SoloScreen::Mark;
+    case SoloPhase::Right: return mode == AnswerMode::Typed ? SoloScreen::Pad : SoloScreen::Mark;
+    case SoloPhase::Wrong: return SoloScreen::Wrong;
+    default: return SoloScreen::End;
+  }
 }
 
 }  // namespace
@@ -385,7 +429,117 @@ class WebApp {
 
   std::string versionText() const { return std::string(kWindowCaption); }
 
+  // ひとりで練習's OK: { ok: true } with the solo deck started, or { ok: false, message }.
+  val startSolo(const std::string& code, int mode, const std::string& limit, bool showTime, double nowMs) {
+    SoloOptions options;
+    options.mode = mode == 1 ? AnswerMode::SelfMarked : AnswerMode::Typed;
+    options.limitSeconds = LimitSeconds(std::atoi(limit.c_str()));
+    mode_ = options.mode;
+    const CardSession::SoloStart started = session_.StartSolo(code, options, showTime, Ms(nowMs));
+    val result = val::object();
+    result.set("ok", !started.error);
+    if (started.error) result.set("message", *started.error);
+    return result;
+  }
+
+  // A solo screen's button, or a key, by its name; what the screen shows now (soloView).
+  std::string soloPress(const std::string& name, double nowMs) {
+    SoloRun* run = session_.Solo();
+    if (!run) return "null";
+    const std::int64_t now = Ms(nowMs);
+    session_.SoloTick(now);
+    const SoloButton* b = SoloButtonOf(ScreenOf(*run, mode_), name);
+    if (b) Press(*run, *b, name, now);
+    session_.SoloTick(now);
+    return soloView(nowMs);
+  }
+
+  // The time passes; what the screen shows now.
+  std::string soloTick(double nowMs) {
+    session_.SoloTick(Ms(nowMs));
+    return soloView(nowMs);
+  }
+
+  void stopSolo() { session_.StopSolo(); }
+
+  // What the solo screen shows, as JSON: its screen, the pad's fields, ○ or ×, the words for a screen
+  // reader, the time, and at the end the score, the missed cards and their code.
+  std::string soloView(double nowMs) const {
+    const SoloRun* run = session_.Solo();
+    if (!run) return "null";
+    std::string out;
+    JsonObject o(out);
+    const SoloScreen screen = ScreenOf(*run, mode_);
+    o.Text("screen", NameOf(screen));
+    o.List("fields", run->Entry().Fields());
+    o.Number("active", run->Entry().Active());
+    const SoloPhase phase = run->Phase();
+    o.Text("mark", phase == SoloPhase::Right ? kRightMark : phase == SoloPhase::Wrong ? kWrongMark : "");
+    o.Number("card", run->Card());
+    const std::string answer = CardSpeech(state_, {state_.CardKind, run->Card(), FaceSide::Answer});
+    std::string words = CardSpeech(state_, session_.SoloFace());
+    if (phase == SoloPhase::Right) words = std::string(kRightSpeech);
+    if (phase == SoloPhase::Wrong) words = std::string(kWrongSpeech) + " " + answer;
+    const std::string elapsed = ElapsedText(run->ElapsedMs(Ms(nowMs)));
+    o.Text("time", session_.SoloShowsTime() || phase == SoloPhase::Ended ? elapsed : "");
+    if (phase == SoloPhase::Ended) {
+      const std::string score = ScoreText(run->FirstTryRight(), run->Asked());
+      std::string end = run->TimedOut() ? std::string(kTimeUpEndText) : std::string();
+      o.Text("score", score);
+      o.Text("timeUp", end);
+      o.List("missed", MissedTexts(*run));
+      o.Text("missedCode", session_.MissedCode());
+      o.Text("noneMissed", run->Missed().empty() ? kNoneMissedText : "");
+      words = (end.empty() ? "" : end + "。") + score + "。" + elapsed;
+    }
+    o.Text("words", words);
+    return out;
+  }
+
+  // Draws the solo card on the canvas of id `surface` (w x h device pixels).
+  void soloPaint(const std::string& surface, int w, int h) {
+    const CardFace face = session_.SoloFace();
+    WebCanvas::SetSize(w, h, surface);
+    WebCanvas canvas(&fits_, &layers_, surface);
+    if (face.side == FaceSide::None) return;
+    session_.Settle(w, h);
+    PaintCard(state_, face, canvas, w, h);
+  }
+
+  // Draws card `card` of the running deck, its question, on the canvas of id `surface`: an end tile.
+  void drawTile(const std::string& surface, int card, int w, int h) {
+    WebCanvas::SetSize(w, h, surface);
+    WebCanvas canvas(&fits_, &layers_, surface);
+    session_.Settle(w, h);
+    PaintCard(state_, {state_.CardKind, card, FaceSide::Question}, canvas, w, h);
+  }
+
  private:
+  static std::int64_t Ms(double ms) { return static_cast<std::int64_t>(std::floor(ms)); }
+
+  // The missed cards as deck positions (texts, for JSON).
+  static std::vector<std::string> MissedTexts(const SoloRun& run) {
+    std::vector<std::string> out;
+    for (const std::int32_t at : run.Missed()) out.push_back(std::to_string(at));
+    return out;
+  }
+
+  void Press(SoloRun& run, const SoloButton& b, const std::string& name, std::int64_t now) {
+    switch (b.action) {
+      case SoloAction::Digit: run.Entry().Type(name[0]); break;
+      case SoloAction::Erase: run.Entry().Erase(); break;
+      case SoloAction::Submit: run.Submit(now); break;
+      case SoloAction::ShowAnswer: run.ShowAnswer(now); break;
+      case SoloAction::MarkRight: run.Mark(true, now); break;
+      case SoloAction::MarkWrong: run.Mark(false, now); break;
+      case SoloAction::Next: run.Next(now); break;
+      case SoloAction::AgainMissed: session_.SoloAgain(true, now); break;
+      case SoloAction::Again: session_.SoloAgain(false, now); break;
+    }
+  }
+
+  AnswerMode mode_ = AnswerMode::Typed;
+
   friend class WebAppTesting;
 
   // As the desktop's paint request: settle the state for the surface, then draw.
@@ -471,6 +625,7 @@ EMSCRIPTEN_BINDINGS(numbario) {
   emscripten::function("menu", &numbario::Menu);
   emscripten::function("universalColors", &numbario::UniversalColorsJson);
   emscripten::function("arrangeItems", &numbario::ArrangeRadioItems);
+  emscripten::function("soloScreen", &numbario::SoloScreenJson);
   emscripten::class_<WebApp>("WebApp")
       .constructor<>()
       .function("resize", &WebApp::resize)
@@ -490,7 +645,14 @@ EMSCRIPTEN_BINDINGS(numbario) {
       .function("worksheet", &WebApp::worksheet)
       .function("speech", &WebApp::speech)
       .function("onCard", &WebApp::onCard)
-      .function("versionText", &WebApp::versionText);
+      .function("versionText", &WebApp::versionText)
+      .function("startSolo", &WebApp::startSolo)
+      .function("soloPress", &WebApp::soloPress)
+      .function("soloTick", &WebApp::soloTick)
+      .function("stopSolo", &WebApp::stopSolo)
+      .function("soloView", &WebApp::soloView)
+      .function("soloPaint", &WebApp::soloPaint)
+      .function("drawTile", &WebApp::drawTile);
   emscripten::class_<numbario::WebAppTesting>("WebAppTesting")
       .class_function("state", &numbario::WebAppTesting::state)
       .class_function("fitHeight", &numbario::WebAppTesting::fitHeight)

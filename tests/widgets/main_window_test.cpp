@@ -93,7 +93,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(top[1]->text(), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     QStringList file;
     for (QAction* a : form.FileMenu->actions()) file << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(file, (QStringList{"設定", "問題コード...", "同じ問題をもう一度", "印刷...", "-", "終了(&X)"}));
+    QCOMPARE(file, (QStringList{"設定", "問題コード...", "同じ問題をもう一度", "印刷...", "ひとりで練習...", "-", "終了(&X)"}));
     QStringList drills;
     for (QAction* a : form.SettingMenu->actions()) drills << a->text();
     QCOMPARE(drills, (QStringList{"1から10までの数", "いくつといくつ", "2つの数のたし算", "２つの数のひき算",

@@ -5,6 +5,7 @@
 
 #include "drills/dialog_ok.h"
 #include "forms/forms.h"
+#include "forms/solo_screen.h"
 
 namespace {
 
@@ -27,6 +28,13 @@ void PrintForm(const numbario::FormDesc& form) {
 int main() {
   for (const numbario::FormDesc& form : numbario::SetupForms()) PrintForm(form);
   PrintForm(numbario::VersionForm());
+  PrintForm(numbario::DeckCodeForm());
+  PrintForm(numbario::SoloForm());
+  for (const numbario::SoloButton& b : numbario::SoloButtons()) Print(std::string(b.caption));
+  for (const std::string_view t : {numbario::kSoloScreenLabel, numbario::kHourLabel, numbario::kMinuteLabel,
+                                   numbario::kMissedCodeLabel, numbario::kNoneMissedText, numbario::kTimeUpEndText}) {
+    Print(std::string(t));
+  }
   for (const numbario::MenuEntry& e : numbario::MainMenu()) Print(numbario::WithoutAccessMarker(e.caption));
   Print(std::string(numbario::kWindowCaption));
   return 0;
