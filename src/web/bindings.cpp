@@ -253,8 +253,7 @@ val RoleValuesForPage(const DialogChoices& choices) {
 }
 
 // The solo screens' buttons and texts as JSON: { buttons: [{ screen, name, caption, speech }], columns, ... }.
-std::string SoloScreenJson() {
-  std::string out;
+void SoloScreenJson(std::string& out) {
   JsonObject o(out);
   std::string list = "[";
   for (const SoloButton& b : SoloButtons()) {
@@ -270,6 +269,11 @@ std::string SoloScreenJson() {
   o.Text("label", kSoloScreenLabel);
   o.List("partLabels", std::array<std::string_view, 2>{kHourLabel, kMinuteLabel});
   o.Text("missedCodeLabel", kMissedCodeLabel);
+}
+
+std::string SoloScreenDescription() {
+  std::string out;
+  SoloScreenJson(out);
   return out;
 }
 
@@ -465,34 +469,9 @@ class WebApp {
   // What the solo screen shows, as JSON: its screen, the pad's fields, ○ or ×, the words for a screen
   // reader, the time, and at the end the score, the missed cards and their code.
   std::string soloView(double nowMs) const {
-    const SoloRun* run = session_.Solo();
-    if (!run) return "null";
+    if (!session_.Solo()) return "null";
     std::string out;
-    JsonObject o(out);
-    const SoloScreen screen = ScreenOf(*run, mode_);
-    o.Text("screen", NameOf(screen));
-    o.List("fields", run->Entry().Fields());
-    o.Number("active", run->Entry().Active());
-    const SoloPhase phase = run->Phase();
-    o.Text("mark", phase == SoloPhase::Right ? kRightMark : phase == SoloPhase::Wrong ? kWrongMark : "");
-    o.Number("card", run->Card());
-    const std::string answer = CardSpeech(state_, {state_.CardKind, run->Card(), FaceSide::Answer});
-    std::string words = CardSpeech(state_, session_.SoloFace());
-    if (phase == SoloPhase::Right) words = std::string(kRightSpeech);
-    if (phase == SoloPhase::Wrong) words = std::string(kWrongSpeech) + " " + answer;
-    const std::string elapsed = ElapsedText(run->ElapsedMs(Ms(nowMs)));
-    o.Text("time", session_.SoloShowsTime() || phase == SoloPhase::Ended ? elapsed : "");
-    if (phase == SoloPhase::Ended) {
-      const std::string score = ScoreText(run->FirstTryRight(), run->Asked());
-      std::string end = run->TimedOut() ? std::string(kTimeUpEndText) : std::string();
-      o.Text("score", score);
-      o.Text("timeUp", end);
-      o.List("missed", MissedTexts(*run));
-      o.Text("missedCode", session_.MissedCode());
-      o.Text("noneMissed", run->Missed().empty() ? kNoneMissedText : "");
-      words = (end.empty() ? "" : end + "。") + score + "。" + elapsed;
-    }
-    o.Text("words", words);
+    SoloViewJson(out, *session_.Solo(), Ms(nowMs));
     return out;
   }
 
@@ -515,6 +494,35 @@ class WebApp {
   }
 
  private:
+  void SoloViewJson(std::string& out, const SoloRun& solo, std::int64_t now) const {
+    const SoloRun* run = &solo;
+    JsonObject o(out);
+    const SoloScreen screen = ScreenOf(*run, mode_);
+    o.Text("screen", NameOf(screen));
+    o.List("fields", run->Entry().Fields());
+    o.Number("active", run->Entry().Active());
+    const SoloPhase phase = run->Phase();
+    o.Text("mark", phase == SoloPhase::Right ? kRightMark : phase == SoloPhase::Wrong ? kWrongMark : "");
+    o.Number("card", run->Card());
+    const std::string answer = CardSpeech(state_, {state_.CardKind, run->Card(), FaceSide::Answer});
+    std::string words = CardSpeech(state_, session_.SoloFace());
+    if (phase == SoloPhase::Right) words = std::string(kRightSpeech);
+    if (phase == SoloPhase::Wrong) words = std::string(kWrongSpeech) + " " + answer;
+    const std::string elapsed = ElapsedText(run->ElapsedMs(now));
+    o.Text("time", session_.SoloShowsTime() || phase == SoloPhase::Ended ? elapsed : "");
+    if (phase == SoloPhase::Ended) {
+      const std::string score = ScoreText(run->FirstTryRight(), run->Asked());
+      std::string end = run->TimedOut() ? std::string(kTimeUpEndText) : std::string();
+      o.Text("score", score);
+      o.Text("timeUp", end);
+      o.List("missed", MissedTexts(*run));
+      o.Text("missedCode", session_.MissedCode());
+      o.Text("noneMissed", run->Missed().empty() ? kNoneMissedText : "");
+      words = (end.empty() ? "" : end + "。") + score + "。" + elapsed;
+    }
+    o.Text("words", words);
+  }
+
   static std::int64_t Ms(double ms) { return static_cast<std::int64_t>(std::floor(ms)); }
 
   // The missed cards as deck positions (texts, for JSON).
@@ -625,7 +633,7 @@ EMSCRIPTEN_BINDINGS(numbario) {
   emscripten::function("menu", &numbario::Menu);
   emscripten::function("universalColors", &numbario::UniversalColorsJson);
   emscripten::function("arrangeItems", &numbario::ArrangeRadioItems);
-  emscripten::function("soloScreen", &numbario::SoloScreenJson);
+  emscripten::function("soloScreen", &numbario::SoloScreenDescription);
   emscripten::class_<WebApp>("WebApp")
       .constructor<>()
       .function("resize", &WebApp::resize)

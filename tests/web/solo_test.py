@@ -19,8 +19,13 @@ class SoloTest(unittest.TestCase):
         cls.s = PageSession(ENGINE, PAGE)
 
     def open_link(self, code):
-        self.s.browser.navigate("about:blank")
-        self.s.load(self.s.url + "#solo=" + code)
+        """The page opened anew on the link (a fragment set, then a reload: WebKit's driver drops a
+        fragment it is handed)."""
+        s = self.s
+        s.load()
+        s.js("window.oldPage = true; location.hash = arguments[0]; location.reload();", "#solo=" + code)
+        s.wait(lambda: s.js("return !window.oldPage && document.body && document.body.dataset.ready === '1'"),
+               60, "the page did not open again on the link")
 
     def view(self):
         return self.s.js(VIEW)
@@ -77,8 +82,13 @@ class SoloTest(unittest.TestCase):
         s = self.s
         self.open_link(golden_decks()[2][0])
         s.wait(lambda: s.js("return !document.getElementById('solo').hidden"))
-        for w, h in ((390, 844), (844, 390), (1366, 768)):
-            s.set_viewport(w, h)
+        for w, h in ((390, 844), (844, 390), (1366, 768), (3840, 2160)):
+            try:
+                s.set_viewport(w, h)
+            except AssertionError:
+                if s.engine != "webkit":
+                    raise
+                continue  # WebKit's window under its driver keeps a width of its own below some size
             sizes = s.js("return [...document.querySelectorAll('#solo .soloKeys:not([hidden]) button')]"
                          ".map(b => { const r = b.getBoundingClientRect(); return [r.width, r.height, r.bottom <= innerHeight]; })")
             self.assertEqual(len(sizes), 12)
@@ -86,7 +96,23 @@ class SoloTest(unittest.TestCase):
                 self.assertGreaterEqual(min(width, height), 48, (w, h, sizes))
                 self.assertTrue(inside, (w, h, sizes))
         self.assertEqual(s.css("#solo", "touch-action"), "manipulation")
+        self.assertEqual(s.js("const c = getComputedStyle(document.querySelector('#solo .soloKey'));"
+                              "return c.userSelect || c.webkitUserSelect"), "none")
         s.set_viewport(1000, 700)
+
+    def test_taps_on_the_pad_type_erase_and_answer(self):
+        s = self.s
+        self.open_link(golden_decks()[2][0])
+        s.wait(lambda: s.js("return !document.getElementById('solo').hidden"))
+        card = self.view()["card"]
+        answer = s.js("return numbarioTesting.sheetLines()")[card - 1]["key"].split("=")[-1]
+        tap = lambda name: s.touch([tuple(s.centre(f'#solo .soloKeys:not([hidden]) [data-name="{name}"]'))])
+        for name, fields in (("7", "7"), ("Backspace", ""), (answer, answer)):
+            tap(name)  # skips the test where the engine's driver cannot send touches
+            s.wait(lambda: self.view()["fields"] == [fields], message=f"a tap on {name} did not show {fields!r}")
+        tap("Enter")
+        s.wait(lambda: self.view()["mark"] == "○", message="a right answer showed no ○")
+        s.wait(lambda: self.view()["card"] != card, message="○ did not lead to the next card")
 
 
 if __name__ == "__main__":
