@@ -8,6 +8,7 @@ function soloScreen(app, description, showError, leave) {
   const canvas = newElement('canvas');
   canvas.id = 'soloCard';
   canvas.setAttribute('role', 'img');
+  canvas.tabIndex = -1;  // holds the focus, so Enter answers rather than clicking a focused key
   const side = newElement('div', 'soloSide');
   const fields = newElement('div', 'soloFields');
   const mark = newElement('div', 'soloMark');
@@ -102,6 +103,7 @@ function soloScreen(app, description, showError, leave) {
   function press(name) {
     render(app.soloPress(name, performance.now()));
     if (root.dataset.screen === 'End') root.querySelector('.soloKeysEnd button:not([hidden])').focus();
+    else if (root.contains(document.activeElement)) canvas.focus({ preventScroll: true });
   }
   // Each frame hands the WebApp the time: the limit, ○'s moment, the clock shown.
   let frame = 0;
@@ -151,6 +153,7 @@ function soloScreen(app, description, showError, leave) {
     document.body.classList.add('soloing');
     cancelAnimationFrame(frame);
     render(app.soloView(performance.now()));
+    canvas.focus({ preventScroll: true });
     frame = requestAnimationFrame(tick);
     return true;
   }
