@@ -82,6 +82,7 @@ class CardSession {
   const SoloRun* Solo() const { return solo_ ? &*solo_ : nullptr; }
   SoloRun* Solo() { return solo_ ? &*solo_ : nullptr; }
   bool SoloShowsTime() const { return soloShowsTime_; }
+  const SoloOptions& SoloOptionsNow() const { return soloOptions_; }
   // The time passes: the limit, and ○'s moment, which starts at the first tick that sees it (a front
   // end ticks after every press too) and ends in the next card.
   void SoloTick(std::int64_t nowMs);

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "drills/card_speech.h"
+
 namespace numbario {
 
 namespace {
@@ -56,5 +58,75 @@ constexpr SoloButton kSoloButtons[] = {
 const FormDesc& SoloForm() { return kSoloForm; }
 
 std::span<const SoloButton> SoloButtons() { return kSoloButtons; }
+
+SoloScreen ScreenOf(const SoloRun& run, AnswerMode mode) {
+  switch (run.Phase()) {
+    case SoloPhase::Asking: return mode == AnswerMode::Typed ? SoloScreen::Pad : SoloScreen::Reveal;
+    case SoloPhase::AnswerShown: return SoloScreen::Mark;
+    case SoloPhase::Right: return mode == AnswerMode::Typed ? SoloScreen::Pad : SoloScreen::Mark;
+    case SoloPhase::Wrong: return SoloScreen::Wrong;
+    default: return SoloScreen::End;
+  }
+}
+
+const SoloButton* SoloButtonOf(SoloScreen screen, std::string_view name) {
+  for (const SoloButton& b : kSoloButtons) {
+    if (b.screen == screen && b.name == name) return &b;
+  }
+  return nullptr;
+}
+
+bool PressSolo(CardSession& session, std::string_view name, std::int64_t nowMs) {
+  SoloRun* run = session.Solo();
+  if (!run) return false;
+  session.SoloTick(nowMs);
+  const SoloButton* b = SoloButtonOf(ScreenOf(*run, session.SoloOptionsNow().mode), name);
+  if (!b) return false;
+  switch (b->action) {
+    case SoloAction::Digit: run->Entry().Type(name[0]); break;
+    case SoloAction::Erase: run->Entry().Erase(); break;
+    case SoloAction::Submit: run->Submit(nowMs); break;
+    case SoloAction::ShowAnswer: run->ShowAnswer(nowMs); break;
+    case SoloAction::MarkRight: run->Mark(true, nowMs); break;
+    case SoloAction::MarkWrong: run->Mark(false, nowMs); break;
+    case SoloAction::Next: run->Next(nowMs); break;
+    case SoloAction::AgainMissed: session.SoloAgain(true, nowMs); break;
+    case SoloAction::Again: session.SoloAgain(false, nowMs); break;
+  }
+  session.SoloTick(nowMs);
+  return true;
+}
+
+SoloView ViewOf(const CardSession& session, std::int64_t nowMs) {
+  SoloView v;
+  const SoloRun* run = session.Solo();
+  if (!run) {
+    v.screen = SoloScreen::End;
+    return v;
+  }
+  const DrillState& s = session.state();
+  const SoloPhase phase = run->Phase();
+  v.screen = ScreenOf(*run, session.SoloOptionsNow().mode);
+  v.fields = run->Entry().Fields();
+  v.active = run->Entry().Active();
+  v.mark = phase == SoloPhase::Right ? kRightMark : phase == SoloPhase::Wrong ? kWrongMark : "";
+  v.card = run->Card();
+  const std::string elapsed = ElapsedText(run->ElapsedMs(nowMs));
+  v.time = session.SoloShowsTime() || phase == SoloPhase::Ended ? elapsed : "";
+  v.words = CardSpeech(s, session.SoloFace());
+  if (phase == SoloPhase::Right) v.words = kRightSpeech;
+  if (phase == SoloPhase::Wrong) {
+    v.words = std::string(kWrongSpeech) + " " + CardSpeech(s, {s.CardKind, run->Card(), FaceSide::Answer});
+  }
+  if (phase == SoloPhase::Ended) {
+    v.score = ScoreText(run->FirstTryRight(), run->Asked());
+    v.timeUp = run->TimedOut() ? std::string(kTimeUpEndText) : std::string();
+    v.missed = run->Missed();
+    v.missedCode = session.MissedCode();
+    v.noneMissed = v.missed.empty() ? kNoneMissedText : "";
+    v.words = (v.timeUp.empty() ? "" : v.timeUp + "。") + v.score + "。" + elapsed;
+  }
+  return v;
+}
 
 }  // namespace numbario

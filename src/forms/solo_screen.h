@@ -1,9 +1,13 @@
 // The solo window and the solo screens as data: the buttons each screen shows, their captions and order.
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 #include <string_view>
 
+#include "drills/card_session.h"
 #include "forms/forms.h"
 
 namespace numbario {
@@ -58,5 +62,33 @@ inline constexpr std::string_view kWrongSpeech = "ざんねん。こたえは";
 inline constexpr std::string_view kMissedCodeLabel = "まちがえた問題のコード";
 inline constexpr std::string_view kNoneMissedText = "ぜんぶ できた";
 inline constexpr std::string_view kTimeUpEndText = "じかんぎれ。できたところまで";
+
+// The screen a solo run shows in its phase (○ stays on the screen it was answered on).
+SoloScreen ScreenOf(const SoloRun& run, AnswerMode mode);
+// The button of `screen` that `name` presses (a button's name or a key's), or nullptr.
+const SoloButton* SoloButtonOf(SoloScreen screen, std::string_view name);
+
+// A press on the solo screen of `session` by a button's or a key's name, ticking the time before and
+// after; false when it pressed nothing there.
+bool PressSolo(CardSession& session, std::string_view name, std::int64_t nowMs);
+
+// What the solo screen shows now; each front end draws it.
+struct SoloView {
+  SoloScreen screen = SoloScreen::Pad;
+  std::vector<std::string> fields;  // the pad's fields
+  int active = 0;                   // the field being typed
+  std::string_view mark;            // ○, × or ""
+  std::int32_t card = 0;            // the deck position shown; 0 at the end
+  std::string time;                 // "" unless 時間をみせる, or at the end
+  std::string words;                // what a screen reader says now: the card, a result, the end
+  // The end:
+  std::string score;
+  std::string timeUp;               // "" unless the limit ended the run
+  std::vector<std::int32_t> missed;
+  std::string missedCode;
+  std::string_view noneMissed;      // with no card missed
+};
+// The view of `session`'s solo run; its screen is End with no run.
+SoloView ViewOf(const CardSession& session, std::int64_t nowMs);
 
 }  // namespace numbario

@@ -277,24 +277,6 @@ std::string SoloScreenDescription() {
   return out;
 }
 
-// The button of screen `screen` that `name` (a button's name or a key's) presses, or nullptr.
-const SoloButton* SoloButtonOf(SoloScreen screen, std::string_view name) {
-  for (const SoloButton& b : SoloButtons()) {
-    if (b.screen == screen && b.name == name) return &b;
-  }
-  return nullptr;
-}
-
-SoloScreen ScreenOf(const SoloRun& run, AnswerMode mode) {
-  switch (run.Phase()) {
-    case SoloPhase::Asking: return mode == AnswerMode::Typed ? SoloScreen::Pad : SoloScreen::Reveal;
-    case SoloPhase::AnswerShown: return SoloScreen::Mark;
-    case SoloPhase::Right: return mode == AnswerMode::Typed ? SoloScreen::Pad : SoloScreen::Mark;
-    case SoloPhase::Wrong: return SoloScreen::Wrong;
-    default: return SoloScreen::End;
-  }
-}
-
 }  // namespace
 
 class WebApp {
@@ -438,7 +420,6 @@ class WebApp {
     SoloOptions options;
     options.mode = mode == 1 ? AnswerMode::SelfMarked : AnswerMode::Typed;
     options.limitSeconds = LimitSeconds(std::atoi(limit.c_str()));
-    mode_ = options.mode;
     const CardSession::SoloStart started = session_.StartSolo(code, options, showTime, Ms(nowMs));
     val result = val::object();
     result.set("ok", !started.error);
@@ -448,13 +429,7 @@ class WebApp {
 
   // A solo screen's button, or a key, by its name; what the screen shows now (soloView).
   std::string soloPress(const std::string& name, double nowMs) {
-    SoloRun* run = session_.Solo();
-    if (!run) return "null";
-    const std::int64_t now = Ms(nowMs);
-    session_.SoloTick(now);
-    const SoloButton* b = SoloButtonOf(ScreenOf(*run, mode_), name);
-    if (b) Press(*run, *b, name, now);
-    session_.SoloTick(now);
+    PressSolo(session_, name, Ms(nowMs));
     return soloView(nowMs);
   }
 
@@ -471,7 +446,7 @@ class WebApp {
   std::string soloView(double nowMs) const {
     if (!session_.Solo()) return "null";
     std::string out;
-    SoloViewJson(out, *session_.Solo(), Ms(nowMs));
+    SoloViewJson(out, Ms(nowMs));
     return out;
   }
 
@@ -494,59 +469,28 @@ class WebApp {
   }
 
  private:
-  void SoloViewJson(std::string& out, const SoloRun& solo, std::int64_t now) const {
-    const SoloRun* run = &solo;
+  void SoloViewJson(std::string& out, std::int64_t now) const {
+    const SoloView v = ViewOf(session_, now);
     JsonObject o(out);
-    const SoloScreen screen = ScreenOf(*run, mode_);
-    o.Text("screen", NameOf(screen));
-    o.List("fields", run->Entry().Fields());
-    o.Number("active", run->Entry().Active());
-    const SoloPhase phase = run->Phase();
-    o.Text("mark", phase == SoloPhase::Right ? kRightMark : phase == SoloPhase::Wrong ? kWrongMark : "");
-    o.Number("card", run->Card());
-    const std::string answer = CardSpeech(state_, {state_.CardKind, run->Card(), FaceSide::Answer});
-    std::string words = CardSpeech(state_, session_.SoloFace());
-    if (phase == SoloPhase::Right) words = std::string(kRightSpeech);
-    if (phase == SoloPhase::Wrong) words = std::string(kWrongSpeech) + " " + answer;
-    const std::string elapsed = ElapsedText(run->ElapsedMs(now));
-    o.Text("time", session_.SoloShowsTime() || phase == SoloPhase::Ended ? elapsed : "");
-    if (phase == SoloPhase::Ended) {
-      const std::string score = ScoreText(run->FirstTryRight(), run->Asked());
-      std::string end = run->TimedOut() ? std::string(kTimeUpEndText) : std::string();
-      o.Text("score", score);
-      o.Text("timeUp", end);
-      o.List("missed", MissedTexts(*run));
-      o.Text("missedCode", session_.MissedCode());
-      o.Text("noneMissed", run->Missed().empty() ? kNoneMissedText : "");
-      words = (end.empty() ? "" : end + "。") + score + "。" + elapsed;
-    }
-    o.Text("words", words);
+    o.Text("screen", NameOf(v.screen));
+    o.List("fields", v.fields);
+    o.Number("active", v.active);
+    o.Text("mark", v.mark);
+    o.Number("card", v.card);
+    o.Text("time", v.time);
+    o.Text("words", v.words);
+    if (v.screen != SoloScreen::End) return;
+    o.Text("score", v.score);
+    o.Text("timeUp", v.timeUp);
+    std::vector<std::string> missed;
+    for (const std::int32_t at : v.missed) missed.push_back(std::to_string(at));
+    o.List("missed", missed);
+    o.Text("missedCode", v.missedCode);
+    o.Text("noneMissed", v.noneMissed);
   }
 
   static std::int64_t Ms(double ms) { return static_cast<std::int64_t>(std::floor(ms)); }
 
-  // The missed cards as deck positions (texts, for JSON).
-  static std::vector<std::string> MissedTexts(const SoloRun& run) {
-    std::vector<std::string> out;
-    for (const std::int32_t at : run.Missed()) out.push_back(std::to_string(at));
-    return out;
-  }
-
-  void Press(SoloRun& run, const SoloButton& b, const std::string& name, std::int64_t now) {
-    switch (b.action) {
-      case SoloAction::Digit: run.Entry().Type(name[0]); break;
-      case SoloAction::Erase: run.Entry().Erase(); break;
-      case SoloAction::Submit: run.Submit(now); break;
-      case SoloAction::ShowAnswer: run.ShowAnswer(now); break;
-      case SoloAction::MarkRight: run.Mark(true, now); break;
-      case SoloAction::MarkWrong: run.Mark(false, now); break;
-      case SoloAction::Next: run.Next(now); break;
-      case SoloAction::AgainMissed: session_.SoloAgain(true, now); break;
-      case SoloAction::Again: session_.SoloAgain(false, now); break;
-    }
-  }
-
-  AnswerMode mode_ = AnswerMode::Typed;
 
   friend class WebAppTesting;
 
