@@ -58,19 +58,19 @@ CardSession::SoloStart CardSession::StartSolo(std::string_view typed, const Solo
   Start(*read.deck);
   soloOptions_ = {options.mode, LimitSeconds(options.limitSeconds)};
   soloShowsTime_ = showTime;
-  solo_.emplace(state_, std::vector<std::int32_t>{}, soloOptions_, random_, nowMs);
+  soloCards_.clear();
+  solo_.emplace(state_, soloCards_, soloOptions_, random_, nowMs);
   SoloFollow();
   return {};
 }
 
 bool CardSession::SoloAgain(bool missedOnly, std::int64_t nowMs) {
   if (!solo_) return false;
-  std::vector<std::int32_t> cards;
   if (missedOnly) {
-    cards = solo_->Missed();
-    if (cards.empty()) return false;
+    if (solo_->Missed().empty()) return false;
+    soloCards_ = solo_->Missed();
   }
-  solo_.emplace(state_, std::move(cards), soloOptions_, random_, nowMs);
+  solo_.emplace(state_, soloCards_, soloOptions_, random_, nowMs);
   SoloFollow();
   return true;
 }

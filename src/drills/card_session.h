@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "drills/card_face.h"
 #include "drills/card_keys.h"
@@ -74,7 +75,7 @@ class CardSession {
   // The deck a typed code names, run alone from its first card; the teacher's deck is dealt as
   // 問題コード... would deal it.
   SoloStart StartSolo(std::string_view typed, const SoloOptions& options, bool showTime, std::int64_t nowMs);
-  // The running solo deck again, all of it or only the cards missed at their first try; false with
+  // The solo run again, the cards it asked or only those missed at their first try; false with
   // nothing changed when there is no such card.
   bool SoloAgain(bool missedOnly, std::int64_t nowMs);
   // Leaves the solo screen; the deck stays the running deck.
@@ -101,6 +102,7 @@ class CardSession {
   std::optional<DeckSpec> deck_;
   std::optional<SoloRun> solo_;
   SoloOptions soloOptions_;
+  std::vector<std::int32_t> soloCards_;  // the cards the solo run asks; empty: the whole deck
   bool soloShowsTime_ = false;
   std::optional<std::int64_t> rightAtMs_;  // the first tick that saw ○
 };

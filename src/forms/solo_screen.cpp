@@ -90,8 +90,8 @@ bool PressSolo(CardSession& session, std::string_view name, std::int64_t nowMs) 
     case SoloAction::MarkRight: run->Mark(true, nowMs); break;
     case SoloAction::MarkWrong: run->Mark(false, nowMs); break;
     case SoloAction::Next: run->Next(nowMs); break;
-    case SoloAction::AgainMissed: session.SoloAgain(true, nowMs); break;
-    case SoloAction::Again: session.SoloAgain(false, nowMs); break;
+    case SoloAction::AgainMissed: return session.SoloAgain(true, nowMs);
+    case SoloAction::Again: return session.SoloAgain(false, nowMs);
   }
   session.SoloTick(nowMs);
   return true;

@@ -69,7 +69,7 @@ SoloScreen ScreenOf(const SoloRun& run, AnswerMode mode);
 const SoloButton* SoloButtonOf(SoloScreen screen, std::string_view name);
 
 // A press on the solo screen of `session` by a button's or a key's name, ticking the time before and
-// after; false when it pressed nothing there.
+// after; false when it pressed nothing there (まちがえた問題だけ with none missed).
 bool PressSolo(CardSession& session, std::string_view name, std::int64_t nowMs);
 
 // What the solo screen shows now; each front end draws it.
