@@ -23,6 +23,8 @@ namespace numbario {
 
 class TOkDlg;
 class TfrmDeckCode;
+class TfrmSolo;
+class TSoloScreen;
 class SetupDialog;
 
 // A Qt key by the name the key table knows it by: "Enter" for Return and Enter, "Escape", "F11",
@@ -99,9 +101,12 @@ class TForm1 : public QMainWindow, public CardWindow {
   SetupDialog* setupDialogOf(std::int32_t kind) const;
   TOkDlg* OkDlg = nullptr;
   TfrmDeckCode* frmDeckCode = nullptr;
+  TfrmSolo* frmSolo = nullptr;
+  TSoloScreen* soloScreen = nullptr;  // over the card while a solo deck runs
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
