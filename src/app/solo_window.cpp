@@ -172,13 +172,16 @@ void TSoloScreen::show(const SoloView& v) {
   if (ended) {
     QStringList lines;
     for (const std::string& t : {v.timeUp, v.score, v.time}) {
-      if (!t.empty()) lines << Q(t);
+      if (!t.empty()) lines << Q(t).toHtmlEscaped();
     }
-    lines << (v.missedCode.empty() ? Q(v.noneMissed) : Q(kMissedCodeLabel) + QStringLiteral("\n") + Q(v.missedCode));
-    end_->setText(lines.join(QStringLiteral("\n")));
+    lines << (v.missedCode.empty() ? Q(v.noneMissed)
+                                   : Q(kMissedCodeLabel) + QStringLiteral("<br><span style=\"font-size: %1px\">").arg(std::max(24, height() / 8)) +
+                                         Q(v.missedCode).toHtmlEscaped() + QStringLiteral("</span>"));
+    end_->setTextFormat(Qt::RichText);
+    end_->setText(lines.join(QStringLiteral("<br>")));
     end_->setAccessibleName(Q(v.words));
     qDeleteAll(tiles_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-    for (const std::int32_t card : v.missed) new FaceView(session_, fonts_, card, tiles_);
+    for (const std::int32_t card : v.missed) (new FaceView(session_, fonts_, card, tiles_))->show();
     button(SoloScreen::End, "AgainMissed")->setVisible(!v.missedCode.empty());
   }
   if (changed || ended) layOut();
