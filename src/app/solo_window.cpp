@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <ranges>
+#include <algorithm>
 
 #include "draw/faces.h"
 #include "dialogs/setup_dialog.h"
@@ -196,8 +196,8 @@ void TSoloScreen::layOut() {
   const int unit = std::max(48, std::min(w, h) / 11);
   QFont big = font();
   big.setPixelSize(unit / 2);
-  for (QWidget* panel : panels_ | std::views::values) {
-    for (QPushButton* b : panel->findChildren<QPushButton*>()) {
+  for (const auto& entry : panels_) {
+    for (QPushButton* b : entry.second->findChildren<QPushButton*>()) {
       b->setFont(big);
       b->setMinimumHeight(unit);
     }
