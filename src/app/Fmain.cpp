@@ -23,6 +23,7 @@
 #include "app/print_sheet.h"
 #include "app/review_window.h"
 #include "app/share_screen_widget.h"
+#include "app/solo_window.h"
 #include "dialogs/deck_code_dialog.h"
 #include "dialogs/lesson_dialog.h"
 #include "dialogs/setup_dialogs.h"
@@ -146,6 +147,16 @@ TForm1::TForm1(DrillState& state, RandomSource& random)
     if (SetupDialog* dialog = setupDialogOf(started.kind)) dialog->showChoices(started.choices);
     return std::optional<std::string>();
   };
+  // The solo window comes before the code dialog, which stays the last dialog made.
+  soloScreen = new TSoloScreen(session_, fonts_, this);
+  connect(soloScreen, &TSoloScreen::closed, this, [this] { PaintBox1Paint(); });
+  const auto startSolo = [this](const std::string& code, const SoloOptions& options, bool showTime) {
+    const CardSession::SoloStart started = session_.StartSolo(code, options, showTime, soloScreen->now());
+    if (!started.error) soloScreen->open();
+    return started.error;
+  };
+  frmSolo = new TfrmSolo(startSolo, this);
+  frmSolo->setObjectName(QStringLiteral("frmSolo"));
   frmDeckCode = new TfrmDeckCode([this] { return DeckCodeText(); }, startCode, this);
   connect(frmDeckCode, &QDialog::finished, this, [this] { PaintBox1Paint(); });
   frmShare = new TShareScreen(this);
@@ -347,6 +358,11 @@ bool TForm1::isOwnWindow(const QWindow* window) const {
     }
   }
   return false;
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (soloScreen) soloScreen->setGeometry(rect());
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

@@ -28,6 +28,8 @@ class TfrmDeckCode;
 class TfrmLesson;
 class TShareScreen;
 class TfrmReview;
+class TfrmSolo;
+class TSoloScreen;
 class SetupDialog;
 
 // A Qt key by the name the key table knows it by: "Enter" for Return and Enter, "Escape", "F11",
@@ -118,9 +120,12 @@ class TForm1 : public QMainWindow, public CardWindow {
   void PaceTick();
   QTimer* PaceTimer = nullptr;
   TfrmReview* frmReview = nullptr;  // made at the first 「ふりかえり」
+  TfrmSolo* frmSolo = nullptr;
+  TSoloScreen* soloScreen = nullptr;  // over the card while a solo deck runs
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

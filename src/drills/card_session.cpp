@@ -193,4 +193,72 @@ CardFace CardSession::LessonFaceOf(const Lesson& lesson) const {
   return {kind, 0, FaceSide::End, 0, lesson.TimeLines()};
 }
 
+CardSession::SoloStart CardSession::StartSolo(std::string_view typed, const SoloOptions& options, bool showTime,
+                                              std::int64_t nowMs) {
+  const CodeReading read = ReadDeckCode(typed);
+  if (!read.deck) return {std::string(CodeErrorMessage(*read.error))};
+  Start(*read.deck);
+  soloOptions_ = {options.mode, LimitSeconds(options.limitSeconds)};
+  soloShowsTime_ = showTime;
+  soloCards_.clear();
+  solo_.emplace(state_, soloCards_, soloOptions_, random_, nowMs);
+  SoloFollow();
+  return {};
+}
+
+bool CardSession::SoloAgain(bool missedOnly, std::int64_t nowMs) {
+  if (!solo_) return false;
+  if (missedOnly) {
+    if (solo_->Missed().empty()) return false;
+    soloCards_ = solo_->Missed();
+  }
+  solo_.emplace(state_, soloCards_, soloOptions_, random_, nowMs);
+  SoloFollow();
+  return true;
+}
+
+void CardSession::SoloTick(std::int64_t nowMs) {
+  if (!solo_) return;
+  solo_->Tick(nowMs);
+  if (solo_->Phase() != SoloPhase::Right) {
+    rightAtMs_.reset();
+  } else if (!rightAtMs_) {
+    rightAtMs_ = nowMs;
+  } else if (nowMs - *rightAtMs_ >= kRightMomentMs) {
+    solo_->Next(nowMs);
+    rightAtMs_.reset();
+  }
+  SoloFollow();
+}
+
+void CardSession::SoloFollow() {
+  if (!solo_) return;
+  const SoloPhase phase = solo_->Phase();
+  if (phase == SoloPhase::Ended) return;
+  state_.QuestIndex = solo_->Card();
+  state_.AnswerShown = phase == SoloPhase::AnswerShown || phase == SoloPhase::Wrong ? 1 : 0;
+}
+
+CardFace CardSession::SoloFace() const {
+  if (!solo_ || solo_->Phase() == SoloPhase::Ended) return {};
+  const SoloPhase phase = solo_->Phase();
+  const bool answer = phase == SoloPhase::AnswerShown || phase == SoloPhase::Wrong;
+  return {state_.CardKind, solo_->Card(), answer ? FaceSide::Answer : FaceSide::Question};
+}
+
+std::string CardSession::MissedCode() const {
+  if (!solo_ || !deck_) return {};
+  const std::vector<std::int32_t> missed = solo_->Missed();
+  if (missed.empty()) return {};
+  DeckSpec spec = *deck_;
+  // Positions of the dealt deck; a deck of chosen cards names them by their place in the whole.
+  std::vector<std::int32_t> chosen;
+  for (const std::int32_t at : missed) {
+    const bool mapped = !deck_->chosen.empty() && at >= 1 && at <= static_cast<std::int32_t>(deck_->chosen.size());
+    chosen.push_back(mapped ? deck_->chosen[at - 1] : at);
+  }
+  spec.chosen = std::move(chosen);
+  return DeckCode(spec);
+}
+
 }  // namespace numbario

@@ -17,6 +17,7 @@
 #include "drills/drill_state.h"
 #include "drills/lesson.h"
 #include "drills/random_source.h"
+#include "drills/solo_run.h"
 
 namespace numbario {
 
@@ -99,10 +100,38 @@ class CardSession {
   // (kMarkedSpeech, kUnmarkedSpeech); "" after any other key or a new deal.
   std::string_view Said() const { return said_; }
 
+
+  // --- A child's run alone through a deck (times in milliseconds of the front end's monotonic clock).
+  struct SoloStart {
+    std::optional<std::string> error;  // the error box's text; nothing changed
+  };
+  // The deck a typed code names, run alone from its first card; the teacher's deck is dealt as
+  // 問題コード... would deal it.
+  SoloStart StartSolo(std::string_view typed, const SoloOptions& options, bool showTime, std::int64_t nowMs);
+  // The solo run again, the cards it asked or only those missed at their first try; false with
+  // nothing changed when there is no such card.
+  bool SoloAgain(bool missedOnly, std::int64_t nowMs);
+  // Leaves the solo screen; the deck stays the running deck.
+  void StopSolo() { solo_.reset(); }
+  const SoloRun* Solo() const { return solo_ ? &*solo_ : nullptr; }
+  SoloRun* Solo() { return solo_ ? &*solo_ : nullptr; }
+  bool SoloShowsTime() const { return soloShowsTime_; }
+  const SoloOptions& SoloOptionsNow() const { return soloOptions_; }
+  // The time passes: the limit, and ○'s moment, which starts at the first tick that sees it (a front
+  // end ticks after every press too) and ends in the next card.
+  void SoloTick(std::int64_t nowMs);
+  // ○ shows this long before the next card.
+  static constexpr std::int64_t kRightMomentMs = 700;
+  // The face of the solo screen: the question while asking, the answer once shown or missed.
+  CardFace SoloFace() const;
+  // The code of a deck of the cards missed at their first try ("" with none missed).
+  std::string MissedCode() const;
+
  private:
   void StartLesson();
   void Mirror();
   CardFace LessonFaceOf(const Lesson& lesson) const;
+  void SoloFollow();
 
   LessonSettings lessonSettings_;
   LessonSettings dealtLesson_;  // the settings the running lesson was dealt with
@@ -113,6 +142,11 @@ class CardSession {
   std::optional<DeckSpec> deck_;
   std::vector<std::int32_t> marks_;  // ascending
   std::string_view said_;
+  std::optional<SoloRun> solo_;
+  SoloOptions soloOptions_;
+  std::vector<std::int32_t> soloCards_;  // the cards the solo run asks; empty: the whole deck
+  bool soloShowsTime_ = false;
+  std::optional<std::int64_t> rightAtMs_;  // the first tick that saw ○
 };
 
 }  // namespace numbario

@@ -8,6 +8,8 @@
 #include "drills/dialog_ok.h"
 #include "drills/drills.h"
 #include "drills/lesson_choices.h"
+#include "drills/solo_run.h"
+#include "forms/solo_screen.h"
 
 namespace numbario {
 
@@ -354,6 +356,7 @@ std::vector<MenuEntry> BuildMainMenu() {
       {"PrintMenu", "FileMenu", "印刷...", MenuAction::Print, "", true},
       {"ReviewMenu", "FileMenu", "ふりかえり...", MenuAction::Review, "", true},
       {"ShareMenu", "FileMenu", "みんなの端末で...", MenuAction::Share, "", true},
+      {"SoloMenu", "FileMenu", "ひとりで練習...", MenuAction::OpenForm, SoloForm().name},
       {"N1", "FileMenu", "-", MenuAction::Separator, ""},
       {"ExitMenu", "FileMenu", "終了(&X)", MenuAction::Exit, ""},
       {"Help1", "", "ﾍﾙﾌﾟ(&H)", MenuAction::Submenu, ""},
@@ -387,6 +390,7 @@ const FormDesc* FormNamed(std::string_view name) {
   if (name == kVersionForm.name) return &kVersionForm;
   if (name == kDeckCodeForm.name) return &kDeckCodeForm;
   if (name == kLessonForm.name) return &kLessonForm;
+  if (name == SoloForm().name) return &SoloForm();
   for (const FormDesc& form : kSetupForms) {
     if (form.name == name) return &form;
   }
@@ -424,6 +428,11 @@ std::vector<std::string> ItemsOf(const FormDesc& form, const ControlDesc& contro
     case TextSource::FirstRoundItems: return {std::begin(kRoundWayCaptions), std::end(kRoundWayCaptions) - 1};
     case TextSource::LaterRoundItems: return {std::begin(kRoundWayCaptions), std::end(kRoundWayCaptions)};
     case TextSource::LaterOrderItems: return {std::begin(kLaterOrderCaptions), std::end(kLaterOrderCaptions)};
+    case TextSource::AnswerModeItems: {
+      std::vector<std::string> items;
+      for (const AnswerModeRow& row : kAnswerModes) items.emplace_back(row.caption);
+      return items;
+    }
     default: return {};
   }
 }

@@ -78,11 +78,13 @@ enum class TextSource {
   FirstRoundItems,   // radio items: how the first round shows a card (kRoundWayCaptions but しない)
   LaterRoundItems,   // radio items: how a later round shows a card, or しない
   LaterOrderItems,   // radio items: kLaterOrderCaptions
+  AnswerModeItems,   // radio items: the captions of kAnswerModes
 };
 // The sources by name, in the order above, for the page's script.
 inline constexpr auto kTextSourceNames = std::to_array<std::string_view>(
-    {"Caption", "PatternItems", "OrderItems", "CountLabel", "FirstRoundItems", "LaterRoundItems", "LaterOrderItems"});
-static_assert(kTextSourceNames.size() == static_cast<std::size_t>(TextSource::LaterOrderItems) + 1);
+    {"Caption", "PatternItems", "OrderItems", "CountLabel", "FirstRoundItems", "LaterRoundItems", "LaterOrderItems",
+     "AnswerModeItems"});
+static_assert(kTextSourceNames.size() == static_cast<std::size_t>(TextSource::AnswerModeItems) + 1);
 constexpr std::string_view NameOf(TextSource source) { return kTextSourceNames[static_cast<std::size_t>(source)]; }
 
 struct ControlDesc {

@@ -5,7 +5,9 @@
 
 #include <malloc.h>
 
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 #include <span>
@@ -31,6 +33,7 @@
 #include "forms/forms.h"
 #include "forms/review_form.h"
 #include "forms/share_screen.h"
+#include "forms/solo_screen.h"
 #include "web/web_canvas.h"
 
 namespace numbario {
@@ -151,8 +154,8 @@ void FormJson(std::string& out, const FormDesc& form) {
   o.Raw("controls", controls + "]");
 }
 
-// The eight setup dialogs in the order of the menu, then the version box, the code dialog and the
-// lesson dialog, as JSON.
+// The eight setup dialogs in the order of the menu, then the version box, the code dialog, the
+// lesson dialog and the solo window, as JSON.
 std::string Forms() {
   std::string out = "[";
   for (const FormDesc& form : SetupForms()) {
@@ -164,6 +167,8 @@ std::string Forms() {
   FormJson(out, DeckCodeForm());
   out += ',';
   FormJson(out, LessonForm());
+  out += ',';
+  FormJson(out, SoloForm());
   return out + "]";
 }
 
@@ -308,6 +313,31 @@ val LessonValuesForPage(const LessonSettings& settings) {
     }
     out.call<void>("push", item);
   }
+  return out;
+}
+
+// The solo screens' buttons and texts as JSON: { buttons: [{ screen, name, caption, speech }], columns, ... }.
+void SoloScreenJson(std::string& out) {
+  JsonObject o(out);
+  std::string list = "[";
+  for (const SoloButton& b : SoloButtons()) {
+    if (list.size() > 1) list += ',';
+    JsonObject item(list);
+    item.Text("screen", NameOf(b.screen));
+    item.Text("name", b.name);
+    item.Text("caption", b.caption);
+    item.Text("speech", b.speech);
+  }
+  o.Raw("buttons", list + "]");
+  o.Number("columns", kPadColumns);
+  o.Text("label", kSoloScreenLabel);
+  o.List("partLabels", std::array<std::string_view, 2>{kHourLabel, kMinuteLabel});
+  o.Text("missedCodeLabel", kMissedCodeLabel);
+}
+
+std::string SoloScreenDescription() {
+  std::string out;
+  SoloScreenJson(out);
   return out;
 }
 
@@ -560,8 +590,83 @@ class WebApp {
   void pause() { session_.Pause(); }
   // `listener` is called after a draw while the pace runs, so the page asks for frames only then.
   void onPace(val listener) { paceListener_ = listener; }
+  // ひとりで練習's OK: { ok: true } with the solo deck started, or { ok: false, message }.
+  val startSolo(const std::string& code, int mode, const std::string& limit, bool showTime, double nowMs) {
+    SoloOptions options;
+    options.mode = mode == 1 ? AnswerMode::SelfMarked : AnswerMode::Typed;
+    options.limitSeconds = LimitSeconds(std::atoi(limit.c_str()));
+    const CardSession::SoloStart started = session_.StartSolo(code, options, showTime, Ms(nowMs));
+    val result = val::object();
+    result.set("ok", !started.error);
+    if (started.error) result.set("message", *started.error);
+    return result;
+  }
+
+  // A solo screen's button, or a key, by its name; what the screen shows now (soloView).
+  std::string soloPress(const std::string& name, double nowMs) {
+    PressSolo(session_, name, Ms(nowMs));
+    return soloView(nowMs);
+  }
+
+  // The time passes; what the screen shows now.
+  std::string soloTick(double nowMs) {
+    session_.SoloTick(Ms(nowMs));
+    return soloView(nowMs);
+  }
+
+  void stopSolo() { session_.StopSolo(); }
+
+  // What the solo screen shows, as JSON: its screen, the pad's fields, ○ or ×, the words for a screen
+  // reader, the time, and at the end the score, the missed cards and their code.
+  std::string soloView(double nowMs) const {
+    if (!session_.Solo()) return "null";
+    std::string out;
+    SoloViewJson(out, Ms(nowMs));
+    return out;
+  }
+
+  // Draws the solo card on the canvas of id `surface` (w x h device pixels).
+  void soloPaint(const std::string& surface, int w, int h) {
+    const CardFace face = session_.SoloFace();
+    WebCanvas::SetSize(w, h, surface);
+    WebCanvas canvas(&fits_, &layers_, surface);
+    if (face.side == FaceSide::None) return;
+    session_.Settle(w, h);
+    PaintCard(state_, face, canvas, w, h);
+  }
+
+  // Draws card `card` of the running deck, its question, on the canvas of id `surface`: an end tile.
+  void drawTile(const std::string& surface, int card, int w, int h) {
+    WebCanvas::SetSize(w, h, surface);
+    WebCanvas canvas(&fits_, &layers_, surface);
+    session_.Settle(w, h);
+    PaintCard(state_, {state_.CardKind, card, FaceSide::Question}, canvas, w, h);
+  }
 
  private:
+  void SoloViewJson(std::string& out, std::int64_t now) const {
+    const SoloView v = ViewOf(session_, now);
+    JsonObject o(out);
+    o.Text("screen", NameOf(v.screen));
+    o.List("fields", v.fields);
+    o.Number("active", v.active);
+    o.Text("mark", v.mark);
+    o.Number("card", v.card);
+    o.Text("time", v.time);
+    o.Text("words", v.words);
+    if (v.screen != SoloScreen::End) return;
+    o.Text("score", v.score);
+    o.Text("timeUp", v.timeUp);
+    std::vector<std::string> missed;
+    for (const std::int32_t at : v.missed) missed.push_back(std::to_string(at));
+    o.List("missed", missed);
+    o.Text("missedCode", v.missedCode);
+    o.Text("noneMissed", v.noneMissed);
+  }
+
+  static std::int64_t Ms(double ms) { return static_cast<std::int64_t>(std::floor(ms)); }
+
+
   friend class WebAppTesting;
 
   // As the desktop's paint request: settle the state for the surface, then draw.
@@ -662,6 +767,7 @@ EMSCRIPTEN_BINDINGS(numbario) {
   emscripten::function("shareScreen", &numbario::ShareScreenJson);
   emscripten::function("isWebAddress", &numbario::WebAddress);
   emscripten::function("qrModulePixels", &numbario::QrModulePixels);
+  emscripten::function("soloScreen", &numbario::SoloScreenDescription);
   emscripten::class_<WebApp>("WebApp")
       .constructor<>()
       .function("resize", &WebApp::resize)
@@ -696,7 +802,14 @@ EMSCRIPTEN_BINDINGS(numbario) {
       .function("tick", &WebApp::tick)
       .function("dueAt", &WebApp::dueAt)
       .function("pause", &WebApp::pause)
-      .function("onPace", &WebApp::onPace);
+      .function("onPace", &WebApp::onPace)
+      .function("startSolo", &WebApp::startSolo)
+      .function("soloPress", &WebApp::soloPress)
+      .function("soloTick", &WebApp::soloTick)
+      .function("stopSolo", &WebApp::stopSolo)
+      .function("soloView", &WebApp::soloView)
+      .function("soloPaint", &WebApp::soloPaint)
+      .function("drawTile", &WebApp::drawTile);
   emscripten::class_<numbario::WebAppTesting>("WebAppTesting")
       .class_function("state", &numbario::WebAppTesting::state)
       .class_function("fitHeight", &numbario::WebAppTesting::fitHeight)

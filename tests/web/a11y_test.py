@@ -10,9 +10,10 @@ import re
 import sys
 import unittest
 
-from page_session import PageSession
+from page_session import PageSession, golden_decks
 
 ENGINE, PAGE = None, None
+GOLDEN_DECKS = golden_decks()
 AXE = pathlib.Path(__file__).resolve().parent / "node_modules" / "axe-core" / "axe.min.js"
 WCAG_A_AA = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22a", "wcag22aa"]
 
@@ -219,6 +220,53 @@ return [text(field.getAttribute('aria-labelledby')), text(d.getAttribute('aria-d
         audit("share screen")
         s.keys("Escape")
         s.wait(lambda: not s.is_open("frmShare"), message="みんなの端末で did not close on Esc")
+
+    def test_axe_finds_no_violation_on_the_solo_window_and_screens_and_the_pad_is_named(self):
+        """ひとりで練習... opened from the menu, a code typed and OK: the pad, the × after a wrong answer
+        and the end, each audited; the pad's keys carry their names and each result reaches the
+        assertive region."""
+        s = self.s
+        if not AXE.exists():
+            self.fail(f"axe-core is not installed: run npm ci in {AXE.parents[2]}")
+        source = AXE.read_text(encoding="utf-8")
+
+        def audit(where):
+            if not s.js("return !!window.axe"):
+                s.js(source + "\nreturn 0;")
+            with self.subTest(where=where):
+                self.assertEqual(s.js_async(RUN_AXE, WCAG_A_AA), [])
+
+        view = lambda: s.js("return JSON.parse(numbarioTesting.app.soloView(performance.now()))")
+        said = lambda: s.js("return document.querySelector('#solo [aria-live=assertive]').textContent")
+        s.open_from_menu("frmSolo")
+        audit("solo window")
+        s.type_into('#frmSolo [data-name="edtSoloCode"]', GOLDEN_DECKS[2][0])
+        s.click('#frmSolo [data-name="BitBtn1"]')
+        s.wait(lambda: s.js("return !document.getElementById('solo').hidden"), message="OK opened no solo screen")
+        names = s.js("return [...document.querySelectorAll('#solo .soloKeys:not([hidden]) button')]"
+                     ".map(b => b.getAttribute('aria-label'))")
+        self.assertEqual(names, ["1", "2", "3", "4", "5", "6", "7", "8", "9", "けす", "0", "こたえる"])
+        s.wait(lambda: re.fullmatch(r"\d+ たす \d+", said()), message=f"the solo card says {said()!r}")
+        audit("pad")
+        lines = s.js("return numbarioTesting.sheetLines()")
+        answer = lines[view()["card"] - 1]["key"].split("=")[-1]
+        s.keys(str((int(answer) + 1) % 10), "Enter")
+        s.wait(lambda: said() == f"ざんねん。こたえは {answer}", message=f"a wrong answer said {said()!r}")
+        audit("wrong")
+        s.keys("Enter")
+        answer = lines[view()["card"] - 1]["key"].split("=")[-1]
+        s.keys(answer, "Enter")
+        s.wait(lambda: said() == "せいかい", message=f"a right answer said {said()!r}")
+        while view()["screen"] != "End":
+            v = view()
+            if v["screen"] == "Pad" and not v["mark"]:
+                for key in lines[v["card"] - 1]["key"].split("=")[-1]:
+                    s.js("numbarioTesting.solo.press(arguments[0])", key)
+                s.js("numbarioTesting.solo.press('Enter')")
+            elif v["screen"] == "Wrong":
+                s.js("numbarioTesting.solo.press('Enter')")
+        s.wait(lambda: said().startswith(view()["score"]), message=f"the end said {said()!r}")
+        audit("end")
 
 
 if __name__ == "__main__":

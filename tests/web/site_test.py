@@ -28,7 +28,7 @@ sys.path.insert(0, str(ROOT / "tools" / "web"))
 import engines  # noqa: E402
 import make_site  # noqa: E402
 from a11y_test import AXE, RUN_AXE, WCAG_A_AA  # noqa: E402
-from page_session import PageSession, page_url  # noqa: E402
+from page_session import PageSession, golden_decks, page_url  # noqa: E402
 from serve_site import SiteServer  # noqa: E402
 
 SITE = None
@@ -407,6 +407,22 @@ class SiteTest(unittest.TestCase):
         self.wait_worker(s, site.cache(), "first visit")
         self.go_offline(s, site, site.url + "?utm_source=x")
         self.drill(s)
+
+    def test_a_solo_link_opens_the_solo_deck_offline(self):
+        """index.html#solo=CODE and the folder's own address with it, the server stopped: the solo deck."""
+        site = Site(self)
+        s = self.session(site.url)
+        self.visit(s)
+        self.wait_worker(s, site.cache(), "first visit")
+        code = golden_decks()[2][0]
+        site.stop()
+        for link in (f"{site.url}index.html#solo={code}", f"{site.url}#solo={code}"):  # each a new document
+            with self.subTest(link=link):
+                self.visit(s, link)
+                s.wait(lambda: s.js("return !document.getElementById('solo').hidden"), 10,
+                       f"{link} opened no solo screen offline")
+                view = s.js("return JSON.parse(numbarioTesting.app.soloView(performance.now()))")
+                self.assertEqual((view["screen"], view["card"]), ("Pad", 1))
 
     # ---- updates ----
 

@@ -599,7 +599,7 @@ class PageTest(unittest.TestCase):
         one stop); Shift+Tab goes back."""
         s = self.s
         forms = s.forms()
-        self.assertEqual(len(forms), 11)
+        self.assertEqual(len(forms), 12)
         captions = {}
         for form in forms:
             name = form["name"]

@@ -94,7 +94,7 @@ class MainWindowTest : public QObject {
     QStringList file;
     for (QAction* a : form.FileMenu->actions()) file << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(file, (QStringList{"設定", "授業の進め方...", "問題コード...", "同じ問題をもう一度", "印刷...", "ふりかえり...",
-                                "みんなの端末で...", "-", "終了(&X)"}));
+                                "みんなの端末で...", "ひとりで練習...", "-", "終了(&X)"}));
     QStringList drills;
     for (QAction* a : form.SettingMenu->actions()) drills << a->text();
     QCOMPARE(drills, (QStringList{"1から10までの数", "いくつといくつ", "2つの数のたし算", "２つの数のひき算",

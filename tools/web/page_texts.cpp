@@ -6,6 +6,7 @@
 #include "drills/dialog_ok.h"
 #include "forms/forms.h"
 #include "forms/share_screen.h"
+#include "forms/solo_screen.h"
 
 namespace {
 
@@ -28,6 +29,13 @@ void PrintForm(const numbario::FormDesc& form) {
 int main() {
   for (const numbario::FormDesc& form : numbario::SetupForms()) PrintForm(form);
   PrintForm(numbario::VersionForm());
+  PrintForm(numbario::DeckCodeForm());
+  PrintForm(numbario::SoloForm());
+  for (const numbario::SoloButton& b : numbario::SoloButtons()) Print(std::string(b.caption));
+  for (const std::string_view t : {numbario::kSoloScreenLabel, numbario::kHourLabel, numbario::kMinuteLabel,
+                                   numbario::kMissedCodeLabel, numbario::kNoneMissedText, numbario::kTimeUpEndText}) {
+    Print(std::string(t));
+  }
   for (const numbario::MenuEntry& e : numbario::MainMenu()) Print(numbario::WithoutAccessMarker(e.caption));
   Print(std::string(numbario::kWindowCaption));
   const numbario::ShareScreenDesc& share = numbario::ShareScreen();

@@ -322,9 +322,40 @@ function bindLessonDialog(entry, { app, showError, close }) {
   return controller;
 }
 
+// The solo window: OK starts the solo deck its code names, with the way of answering, the limit and
+// whether the time shows; a code that names none is refused and the window stays open on it.
+function bindSoloDialog(entry, { app, close, solo }) {
+  const { dialog: d } = entry;
+  const named = (name) => d.querySelector(`[data-name="${name}"]`);
+  let busy = false;
+  async function ok() {
+    if (busy) return;
+    busy = true;
+    const code = named('edtSoloCode').value;
+    d.close();
+    const started = await solo().start(code, itemIndex(named('rgAnswer')), named('edtLimit').value,
+      named('cbShowTime').checked);
+    busy = false;
+    if (!started) {
+      d.showModal();
+      named('edtSoloCode').focus();
+    }
+  }
+  function cancel() {
+    if (busy) return;
+    close(d);
+    app.cancel();
+  }
+  const controller = bindDialog(entry, ok, cancel, () => busy);
+  controller.activate = () => {
+    if (!named('edtSoloCode').value) named('edtSoloCode').value = app.deckCode();
+  };
+  return controller;
+}
+
 // The page's dialogs: open(name) builds the named one the first time and shows it; isOpen() says
 // whether one is open.
-function dialogBox(app, description, build, card) {
+function dialogBox(app, description, build, card, solo) {
   const controllers = new Map();  // dialog element -> its controller
   const openDialog = () => document.querySelector('dialog[open]');
   window.addEventListener('resize', () => {
@@ -335,6 +366,7 @@ function dialogBox(app, description, build, card) {
   // What the dialogs' bindings share.
   const shared = {
     app,
+    solo,
     showError: errorMessageBox(pageElement('errorBox')),
     close(d) {
       controllers.get(d).remember();
@@ -369,6 +401,8 @@ function dialogBox(app, description, build, card) {
       let controller;
       if (entry.form.kind > 0) {
         controller = bindSetupDialog(entry, shared);
+      } else if (entry.form.name === 'frmSolo') {
+        controller = bindSoloDialog(entry, shared);
       } else if (entry.form.controls.some((c) => c.role === 'Code')) {
         controller = bindCodeDialog(entry, shared);
       } else if (entry.form.controls.some((c) => c.role === 'Pace')) {
@@ -384,6 +418,7 @@ function dialogBox(app, description, build, card) {
   }
 
   return {
+    showError: shared.showError,
     open: (name) => {
       app.pause();
       show(dialogNamed(name));

@@ -74,7 +74,12 @@ function flashPace(app) {
     },
   };
   const parts = pageElement('formParts');
-  const dialogs = dialogBox(app, description, (form) => buildForm(form, M.arrangeItems, parts), card);
+  let solo = null;
+  const dialogs = dialogBox(app, description, (form) => buildForm(form, M.arrangeItems, parts), card, () => solo);
+  solo = soloScreen(app, JSON.parse(M.soloScreen()), dialogs.showError, () => {
+    app.cancel();
+    card.focus();
+  });
   const printer = worksheetPrinter(app, pageElement('printSheets'));
   const share = shareScreen(M, app, card);
   const review = reviewWindow(app, card, dialogs.showChoices);
@@ -95,6 +100,7 @@ function flashPace(app) {
     }
     if (menu.accessKey(e)) return;
     // The key by its name; the module's key table says what it does and whether the browser keeps it.
+    if (solo.isOpen()) return;
     const effect = app.keyDown(e.key, e.ctrlKey || e.altKey || e.metaKey, e.repeat);
     if (effect.fullScreen) fullScreen.toggle();
     if (effect.keep) e.preventDefault();
@@ -104,7 +110,7 @@ function flashPace(app) {
   // The page's test hooks, all here: the module, the WebApp and each part of the page, and what the
   // module gives only the tests.
   window.numbarioTesting = {
-    M, app, description, card, fullScreen, dialogs, menu, printer, share, pace, review,
+    M, app, description, card, fullScreen, dialogs, menu, printer, share, pace, review, solo,
     state: () => M.WebAppTesting.state(app),
     sheetLines: () => M.WebAppTesting.sheetLines(app),
     sheetPages: () => M.WebAppTesting.sheetPages(app),
@@ -112,6 +118,9 @@ function flashPace(app) {
     heapInUse: () => M.WebAppTesting.heapInUse(),
   };
   document.body.classList.remove('loading');
+  // A link to a deck for a child's own device: index.html#solo=CODE opens it alone, with the defaults.
+  const link = /^#solo=(.*)$/.exec(location.hash);
+  if (link) solo.start(decodeURIComponent(link[1]), 0, '0', false);
   document.body.dataset.ready = '1';
   performance.mark('numbario-ready');  // when the menu became usable, on the page's own clock
   card.focus();

@@ -1,0 +1,258 @@
+// The desktop's solo window and screen.
+#include "app/solo_window.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "draw/faces.h"
+#include "dialogs/setup_dialog.h"
+
+namespace numbario {
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+void SoloErrorBox(QWidget* parent, const QString& message) {
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("ナンバリオ"), message, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+// A card face drawn by PaintCard: the solo card, or a missed card's question as an end tile.
+class FaceView : public QWidget {
+ public:
+  FaceView(CardSession& session, CellFonts& fonts, std::int32_t tileCard, QWidget* parent)
+      : QWidget(parent), session_(session), fonts_(fonts), tileCard_(tileCard) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const DrillState& s = session_.state();
+    const CardFace face = tileCard_ > 0 ? CardFace{s.CardKind, tileCard_, FaceSide::Question} : session_.SoloFace();
+    if (face.side == FaceSide::None) return;
+    session_.Settle(width(), height());
+    QPainter painter(this);
+    QPainterCanvas canvas(painter, fonts_, nullptr);
+    PaintCard(s, face, canvas, width(), height());
+  }
+
+ private:
+  CardSession& session_;
+  CellFonts& fonts_;
+  std::int32_t tileCard_;
+};
+
+}  // namespace
+
+TfrmSolo::TfrmSolo(Start start, QWidget* parent)
+    : QDialog(parent), widgets_(BuildForm(this, SoloForm())), start_(std::move(start)), errorBox_(SoloErrorBox) {
+  setModal(true);
+  connect(widgets_.get<QPushButton>("BitBtn1"), &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(widgets_.get<QPushButton>("BitBtn2"), &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmSolo::BitBtn1Click() {
+  SoloOptions options;
+  options.mode = kAnswerModes[widgets_.get<RadioGroup>("rgAnswer")->itemIndex() == 1 ? 1 : 0].mode;
+  options.limitSeconds = LimitSeconds(widgets_.get<QLineEdit>("edtLimit")->text().toInt());
+  const bool showTime = widgets_.get<QCheckBox>("cbShowTime")->isChecked();
+  auto* code = widgets_.get<QLineEdit>("edtSoloCode");
+  if (const std::optional<std::string> error = start_(code->text().toStdString(), options, showTime)) {
+    errorBox_(this, Q(*error));
+    code->setFocus();
+    code->selectAll();
+    return;
+  }
+  accept();
+}
+
+void TfrmSolo::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  CentreOnScreen(this);
+  FocusFirst(SoloForm(), widgets_);
+}
+
+TSoloScreen::TSoloScreen(CardSession& session, CellFonts& fonts, QWidget* parent)
+    : QWidget(parent), session_(session), fonts_(fonts) {
+  setObjectName(QStringLiteral("soloScreen"));
+  setAccessibleName(Q(kSoloScreenLabel));
+  setAutoFillBackground(true);
+  setPalette(QPalette(QColor(0x20, 0x24, 0x2a)));
+  setFocusPolicy(Qt::StrongFocus);
+  elapsed_.start();
+  clock_ = [this] { return elapsed_.elapsed(); };
+  card_ = new FaceView(session_, fonts_, 0, this);
+  mark_ = new QLabel(card_);
+  mark_->setAlignment(Qt::AlignCenter);
+  mark_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  fields_ = new QLabel(this);
+  time_ = new QLabel(this);
+  end_ = new QLabel(this);
+  tiles_ = new QWidget(this);
+  for (QLabel* l : {fields_, time_, end_}) {
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet(QStringLiteral("color: white"));
+  }
+  fields_->setStyleSheet(QStringLiteral("background: white; color: black; border: 3px solid #ffb000; border-radius: 8px"));
+  for (const SoloButton& b : SoloButtons()) {
+    QWidget*& panel = panels_[b.screen];
+    if (!panel) {
+      panel = new QWidget(this);
+      new QGridLayout(panel);
+    }
+    auto* grid = static_cast<QGridLayout*>(panel->layout());
+    auto* button = new QPushButton(Q(b.caption), panel);
+    button->setObjectName(Q(b.name));
+    button->setAccessibleName(Q(b.speech));
+    button->setFocusPolicy(Qt::NoFocus);  // the keys stay the screen's: Enter answers
+    button->setMinimumSize(48, 48);
+    const int at = grid->count();
+    const int columns = b.screen == SoloScreen::Pad ? kPadColumns : b.screen == SoloScreen::End ? 1 : 2;
+    grid->addWidget(button, at / columns, at % columns);
+    const std::string name(b.name);
+    connect(button, &QPushButton::clicked, this, [this, name] { press(name); });
+  }
+  connect(&timer_, &QTimer::timeout, this, &TSoloScreen::tick);
+  timer_.setInterval(50);
+  hide();
+}
+
+QPushButton* TSoloScreen::button(SoloScreen screen, std::string_view name) const {
+  return panels_.at(screen)->findChild<QPushButton*>(Q(name));
+}
+
+void TSoloScreen::open() {
+  setGeometry(parentWidget()->rect());
+  view_ = {};
+  show(ViewOf(session_, clock_()));
+  QWidget::show();
+  raise();
+  setFocus();
+  timer_.start();
+}
+
+void TSoloScreen::press(const std::string& name) {
+  if (PressSolo(session_, name, clock_())) show(ViewOf(session_, clock_()));
+}
+
+void TSoloScreen::tick() {
+  session_.SoloTick(clock_());
+  show(ViewOf(session_, clock_()));
+}
+
+QString TSoloScreen::endText() const { return end_->text(); }
+
+void TSoloScreen::show(const SoloView& v) {
+  const bool changed = v.card != view_.card || v.mark != view_.mark || v.screen != view_.screen;
+  const bool ended = v.screen == SoloScreen::End && (view_.screen != SoloScreen::End || view_.score != v.score);
+  view_ = v;
+  for (const auto& [screen, panel] : panels_) panel->setVisible(screen == v.screen);
+  const bool end = v.screen == SoloScreen::End;
+  card_->setVisible(!end);
+  fields_->setVisible(v.screen == SoloScreen::Pad);
+  QStringList parts;
+  for (std::size_t i = 0; i < v.fields.size(); ++i) {
+    const std::string_view unit = v.fields.size() > 1 ? (i == 0 ? kHourLabel : kMinuteLabel) : "";
+    parts << Q(v.fields[i]) + Q(unit);
+  }
+  fields_->setText(parts.join(QStringLiteral("  ")));
+  mark_->setText(Q(v.mark));
+  mark_->setStyleSheet(v.mark == kWrongMark ? QStringLiteral("color: #4090ff") : QStringLiteral("color: #ff4040"));
+  time_->setText(end ? QString() : Q(v.time));
+  card_->setAccessibleName(Q(v.words));
+  end_->setVisible(end);
+  tiles_->setVisible(end);
+  if (ended) {
+    QStringList lines;
+    for (const std::string& t : {v.timeUp, v.score, v.time}) {
+      if (!t.empty()) lines << Q(t).toHtmlEscaped();
+    }
+    lines << (v.missedCode.empty() ? Q(v.noneMissed)
+                                   : Q(kMissedCodeLabel) + QStringLiteral("<br><span style=\"font-size: %1px\">").arg(std::max(24, height() / 8)) +
+                                         Q(v.missedCode).toHtmlEscaped() + QStringLiteral("</span>"));
+    end_->setTextFormat(Qt::RichText);
+    end_->setText(lines.join(QStringLiteral("<br>")));
+    end_->setAccessibleName(Q(v.words));
+    qDeleteAll(tiles_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    for (const std::int32_t card : v.missed) (new FaceView(session_, fonts_, card, tiles_))->show();
+    button(SoloScreen::End, "AgainMissed")->setVisible(!v.missedCode.empty());
+  }
+  if (changed || ended) layOut();
+  if (changed) card_->update();
+}
+
+void TSoloScreen::layOut() {
+  const int w = width();
+  const int h = height();
+  const int gap = 12;
+  const bool portrait = h > w;
+  const int unit = std::max(48, std::min(w, h) / 11);
+  QFont big = font();
+  big.setPixelSize(unit / 2);
+  for (const auto& entry : panels_) {
+    for (QPushButton* b : entry.second->findChildren<QPushButton*>()) {
+      b->setFont(big);
+      b->setMinimumHeight(unit);
+    }
+  }
+  fields_->setFont(big);
+  time_->setFont(big);
+  end_->setFont(big);
+  if (view_.screen == SoloScreen::End) {
+    end_->setGeometry(gap, gap, w - 2 * gap, h / 2);
+    const auto tiles = tiles_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const int tw = std::max(96, std::min(w, h) / 6);
+    tiles_->setGeometry(gap, h / 2, w - 2 * gap, tw * 3 / 4 + gap);
+    for (int i = 0; i < tiles.size(); ++i) tiles[i]->setGeometry(i * (tw + gap), 0, tw, tw * 3 / 4);
+    panels_[SoloScreen::End]->setGeometry(gap, h / 2 + tw, w - 2 * gap, h / 2 - tw - gap);
+    return;
+  }
+  const QRect side = portrait ? QRect(gap, h * 3 / 5, w - 2 * gap, h * 2 / 5 - gap)
+                              : QRect(w * 3 / 5, gap, w * 2 / 5 - gap, h - 2 * gap);
+  card_->setGeometry(portrait ? QRect(gap, gap, w - 2 * gap, h * 3 / 5 - 2 * gap)
+                              : QRect(gap, gap, w * 3 / 5 - 2 * gap, h - 2 * gap));
+  QFont markFont = font();
+  markFont.setPixelSize(std::max(1, std::min(card_->width(), card_->height()) / 2));
+  mark_->setFont(markFont);
+  mark_->setGeometry(card_->rect());
+  const int line = unit;
+  time_->setGeometry(side.x(), side.y(), side.width(), view_.time.empty() ? 0 : line);
+  const int fieldsTop = side.y() + (view_.time.empty() ? 0 : line);
+  fields_->setGeometry(side.x() + side.width() / 4, fieldsTop, side.width() / 2, line);
+  const int keysTop = fieldsTop + line + gap;
+  for (const auto& [screen, panel] : panels_) panel->setGeometry(side.x(), keysTop, side.width(), side.bottom() - keysTop);
+}
+
+void TSoloScreen::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Escape) {
+    timer_.stop();
+    session_.StopSolo();
+    hide();
+    emit closed();
+    return;
+  }
+  std::string name = event->text().toStdString();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) name = "Enter";
+  if (key == Qt::Key_Backspace) name = "Backspace";
+  if (!SoloButtonOf(view_.screen, name)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  press(name);
+}
+
+void TSoloScreen::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  layOut();
+  card_->update();
+}
+
+}  // namespace numbario

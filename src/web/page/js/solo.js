@@ -1,0 +1,161 @@
+// The solo screen: the card large and the way to answer, built from the module's description of its
+// buttons; every press and every frame's time go to the WebApp, which says what the screen shows.
+function soloScreen(app, description, showError, leave) {
+  const root = newElement('section', 'solo');
+  root.id = 'solo';
+  root.hidden = true;
+  root.setAttribute('aria-label', description.label);
+  const canvas = newElement('canvas');
+  canvas.id = 'soloCard';
+  canvas.setAttribute('role', 'img');
+  canvas.tabIndex = -1;  // holds the focus, so Enter answers rather than clicking a focused key
+  const side = newElement('div', 'soloSide');
+  const fields = newElement('div', 'soloFields');
+  const mark = newElement('div', 'soloMark');
+  mark.setAttribute('aria-hidden', 'true');
+  const time = newElement('div', 'soloTime');
+  const words = newElement('p', 'unseen');
+  words.setAttribute('aria-live', 'assertive');
+  words.setAttribute('aria-atomic', 'true');
+  const end = newElement('div', 'soloEnd');
+  const panels = new Map();  // screen name -> its buttons' element
+  for (const b of description.buttons) {
+    if (!panels.has(b.screen)) {
+      const panel = newElement('div', `soloKeys soloKeys${b.screen}`);
+      panel.dataset.screen = b.screen;
+      panels.set(b.screen, panel);
+    }
+    const button = newElement('button', 'soloKey', b.caption);
+    button.type = 'button';
+    button.dataset.name = b.name;
+    button.setAttribute('aria-label', b.speech);
+    button.addEventListener('click', () => press(b.name));
+    panels.get(b.screen).append(button);
+  }
+  panels.get('Pad').style.setProperty('--columns', description.columns);
+  const cardBox = newElement('div', 'soloCardBox');
+  cardBox.append(canvas, mark);
+  side.append(time, fields, ...panels.values());
+  root.append(cardBox, side, end, words);
+  document.body.append(root);
+  canvas.addEventListener('click', () => {
+    if (view && view.screen === 'Wrong') press('Enter');
+  });
+
+  let view = null;
+  let shown = '';
+  function paint() {
+    if (!view || view.screen === 'End') return;
+    const r = canvas.getBoundingClientRect();
+    const ratio = window.devicePixelRatio || 1;
+    app.soloPaint(canvas.id, Math.round(r.width * ratio), Math.round(r.height * ratio));
+  }
+  function showFields() {
+    fields.replaceChildren(...view.fields.map((text, i) => {
+      const field = newElement('span', i === view.active ? 'soloField active' : 'soloField', text);
+      if (view.fields.length > 1) field.dataset.unit = description.partLabels[i];
+      return field;
+    }));
+  }
+  function showEnd() {
+    const parts = [view.timeUp, view.score, view.time].filter(Boolean).map((t) => newElement('p', 'soloLine', t));
+    const tiles = newElement('div', 'soloTiles');
+    const code = newElement('p', 'soloCode');
+    if (view.missedCode) {
+      code.append(newElement('span', 'soloCodeLabel', description.missedCodeLabel), newElement('span', 'soloCodeText', view.missedCode));
+    } else {
+      code.textContent = view.noneMissed;
+    }
+    end.replaceChildren(...parts, tiles, code);
+    view.missed.forEach((card) => {
+      const tile = newElement('canvas', 'soloTile');
+      tile.id = `soloTile${card}`;
+      tile.setAttribute('aria-hidden', 'true');
+      tiles.append(tile);
+    });
+    for (const tile of tiles.children) {
+      const r = tile.getBoundingClientRect();
+      const ratio = window.devicePixelRatio || 1;
+      app.drawTile(tile.id, Number(tile.id.slice(8)), Math.round(r.width * ratio), Math.round(r.height * ratio));
+    }
+    panels.get('End').querySelector('[data-name="AgainMissed"]').hidden = !view.missedCode;
+  }
+  function render(json) {
+    if (json === shown) return;
+    const before = view;
+    shown = json;
+    view = JSON.parse(json);
+    root.dataset.screen = view.screen;
+    for (const [name, panel] of panels) panel.hidden = name !== view.screen;
+    const ended = view.screen === 'End';
+    cardBox.hidden = ended;
+    fields.hidden = view.screen !== 'Pad';
+    end.hidden = !ended;
+    mark.textContent = view.mark;
+    mark.dataset.mark = view.mark;
+    time.textContent = ended ? '' : view.time;
+    canvas.setAttribute('aria-label', view.words);
+    showFields();
+    if (ended && (!before || before.screen !== 'End')) showEnd();
+    if (!before || before.card !== view.card || before.mark !== view.mark || before.screen !== view.screen) paint();
+    if (!before || before.words !== view.words) words.textContent = view.words;
+  }
+  function press(name) {
+    render(app.soloPress(name, performance.now()));
+    if (root.dataset.screen === 'End') root.querySelector('.soloKeysEnd button:not([hidden])').focus();
+    else if (root.contains(document.activeElement)) canvas.focus({ preventScroll: true });
+  }
+  // Each frame hands the WebApp the time: the limit, ○'s moment, the clock shown.
+  let frame = 0;
+  const tick = (now) => {
+    render(app.soloTick(now));
+    frame = requestAnimationFrame(tick);
+  };
+  new ResizeObserver(paint).observe(canvas);
+
+  const keys = (e) => {
+    if (root.hidden || document.querySelector('dialog[open]') || e.ctrlKey || e.altKey || e.metaKey) return;
+    if (e.key === 'Escape') {
+      e.preventDefault();
+      stop();
+      return;
+    }
+    const key = { '○': 'o', '×': 'x' }[e.key] || e.key;
+    const panel = panels.get(view.screen);
+    if (!panel.querySelector(`[data-name="${CSS.escape(key)}"]`)) return;
+    e.preventDefault();
+    e.stopPropagation();
+    if (e.key === 'Enter' && e.target instanceof HTMLButtonElement && root.contains(e.target)) return;  // it clicks
+    press(key);
+  };
+  document.addEventListener('keydown', keys, true);
+
+  function stop() {
+    cancelAnimationFrame(frame);
+    root.hidden = true;
+    document.body.classList.remove('soloing');
+    app.stopSolo();
+    view = null;
+    shown = '';
+    leave();
+  }
+
+  // Starts the solo deck a code names; a code that names none is refused in the error box.
+  async function start(code, mode, limit, showTime) {
+    const result = app.startSolo(code, mode, limit, showTime, performance.now());
+    if (!result.ok) {
+      await showError(result.message);
+      return false;
+    }
+    view = null;
+    shown = '';
+    root.hidden = false;
+    document.body.classList.add('soloing');
+    cancelAnimationFrame(frame);
+    render(app.soloView(performance.now()));
+    canvas.focus({ preventScroll: true });
+    frame = requestAnimationFrame(tick);
+    return true;
+  }
+  return { start, stop, isOpen: () => !root.hidden, press };
+}

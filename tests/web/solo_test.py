@@ -1,0 +1,122 @@
+#!/usr/bin/python3
+"""The solo screen in one engine: the #solo link, a deck answered on the pad with one wrong answer, the
+end and its code, and a bad code in the link.
+
+usage: solo_test.py ENGINE PAGE.html [unittest options]    (ENGINE: chromium, webkit or firefox)
+"""
+import sys
+import unittest
+
+from page_session import PageSession, golden_decks
+
+ENGINE, PAGE = None, None
+VIEW = "return JSON.parse(numbarioTesting.app.soloView(performance.now()))"
+
+
+class SoloTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.s = PageSession(ENGINE, PAGE)
+
+    def open_link(self, code):
+        """The page opened anew on the link (a fragment set, then a reload: WebKit's driver drops a
+        fragment it is handed)."""
+        s = self.s
+        s.load()
+        s.js("window.oldPage = true; location.hash = arguments[0]; location.reload();", "#solo=" + code)
+        s.wait(lambda: s.js("return !window.oldPage && document.body && document.body.dataset.ready === '1'"),
+               60, "the page did not open again on the link")
+
+    def view(self):
+        return self.s.js(VIEW)
+
+    def tap(self, name):
+        self.s.click(f'#solo .soloKeys:not([hidden]) [data-name="{name}"]')
+
+    def test_the_link_runs_the_deck_alone_the_missed_card_comes_back_and_its_code_deals_it(self):
+        s = self.s
+        code = golden_decks()[2][0]
+        self.open_link(code)
+        s.wait(lambda: s.js("return !document.getElementById('solo').hidden"), message="the link opened no solo screen")
+        lines = s.js("return numbarioTesting.sheetLines()")
+        answers = {i + 1: line["key"].split("=")[-1] for i, line in enumerate(lines)}
+        self.assertTrue(all(a.isdigit() for a in answers.values()), answers)
+        first = self.view()["card"]
+        seen = []
+        for _ in range(len(lines) + 1):
+            v = self.view()
+            if v["screen"] == "End":
+                break
+            card = v["card"]
+            seen.append(card)
+            typed = str(int(answers[card]) + 1) if len(seen) == 1 else answers[card]  # the first one wrong
+            for digit in typed:
+                self.tap(digit)
+            s.wait(lambda: self.view()["fields"][0] == typed, message="the pad did not show the digits")
+            self.tap("Enter")
+            if len(seen) == 1:
+                s.wait(lambda: self.view()["screen"] == "Wrong", message="a wrong answer showed no ×")
+                self.assertEqual(self.view()["mark"], "×")
+                self.tap("Enter")
+            else:
+                s.wait(lambda: self.view()["card"] != card or self.view()["screen"] == "End",
+                       message="a right answer did not lead to the next card")
+        v = s.wait(lambda: self.view() if self.view()["screen"] == "End" else None, message="no end")
+        self.assertEqual(seen.count(first), 2, f"the missed card did not come back once: {seen}")
+        self.assertEqual(v["score"], f"{len(lines)}もん中 {len(lines) - 1}もん できた")
+        self.assertRegex(v["time"], "びょう|ふん|ぷん")
+        self.assertEqual(v["missed"], [str(first)])
+        self.assertIn(v["score"], s.text("#solo .soloEnd"))
+        self.assertIn(v["missedCode"], s.text("#solo .soloEnd"))
+        started = s.js("numbarioTesting.solo.stop(); return numbarioTesting.app.startCode(arguments[0])", v["missedCode"])
+        self.assertTrue(started["ok"])
+        self.assertEqual(s.js("return numbarioTesting.sheetLines()"), [lines[first - 1]])
+
+    def test_a_bad_code_in_the_link_shows_the_error_box(self):
+        s = self.s
+        self.open_link("ZZZZ")
+        s.wait(lambda: s.js("return document.getElementById('errorBox').open"), message="no error box")
+        self.assertTrue(s.js("return document.getElementById('solo').hidden"))
+
+    def test_pad_targets_are_a_finger_wide_and_never_zoom(self):
+        s = self.s
+        self.open_link(golden_decks()[2][0])
+        s.wait(lambda: s.js("return !document.getElementById('solo').hidden"))
+        for w, h in ((390, 844), (844, 390), (1366, 768), (3840, 2160)):
+            try:
+                s.set_viewport(w, h)
+            except AssertionError:
+                if s.engine != "webkit":
+                    raise
+                continue  # WebKit's window under its driver keeps a width of its own below some size
+            sizes = s.js("return [...document.querySelectorAll('#solo .soloKeys:not([hidden]) button')]"
+                         ".map(b => { const r = b.getBoundingClientRect(); return [r.width, r.height, r.bottom <= innerHeight]; })")
+            self.assertEqual(len(sizes), 12)
+            for width, height, inside in sizes:
+                self.assertGreaterEqual(min(width, height), 48, (w, h, sizes))
+                self.assertTrue(inside, (w, h, sizes))
+        self.assertEqual(s.css("#solo", "touch-action"), "manipulation")
+        self.assertEqual(s.js("const c = getComputedStyle(document.querySelector('#solo .soloKey'));"
+                              "return c.userSelect || c.webkitUserSelect"), "none")
+        s.set_viewport(1000, 700)
+
+    def test_taps_on_the_pad_type_erase_and_answer(self):
+        s = self.s
+        self.open_link(golden_decks()[2][0])
+        s.wait(lambda: s.js("return !document.getElementById('solo').hidden"))
+        card = self.view()["card"]
+        answer = s.js("return numbarioTesting.sheetLines()")[card - 1]["key"].split("=")[-1]
+        tap = lambda name: s.touch([tuple(s.centre(f'#solo .soloKeys:not([hidden]) [data-name="{name}"]'))])
+        for name, fields in (("7", "7"), ("Backspace", ""), (answer, answer)):
+            tap(name)  # skips the test where the engine's driver cannot send touches
+            s.wait(lambda: self.view()["fields"] == [fields], message=f"a tap on {name} did not show {fields!r}")
+        tap("Enter")
+        s.wait(lambda: self.view()["mark"] == "○", message="a right answer showed no ○")
+        s.wait(lambda: self.view()["card"] != card, message="○ did not lead to the next card")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3 or sys.argv[1] not in ("chromium", "webkit", "firefox"):
+        sys.exit(__doc__)
+    ENGINE, PAGE = sys.argv.pop(1), sys.argv.pop(1)
+    unittest.main()
