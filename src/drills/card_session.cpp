@@ -250,15 +250,15 @@ std::string CardSession::MissedCode() const {
   if (!solo_ || !deck_) return {};
   const std::vector<std::int32_t> missed = solo_->Missed();
   if (missed.empty()) return {};
-  DeckSpec spec = *deck_;
+  DeckSpec missedDeck = *deck_;
   // Positions of the dealt deck; a deck of chosen cards names them by their place in the whole.
   std::vector<std::int32_t> chosen;
   for (const std::int32_t at : missed) {
     const bool mapped = !deck_->chosen.empty() && at >= 1 && at <= static_cast<std::int32_t>(deck_->chosen.size());
     chosen.push_back(mapped ? deck_->chosen[at - 1] : at);
   }
-  spec.chosen = std::move(chosen);
-  return DeckCode(spec);
+  missedDeck.chosen = std::move(chosen);
+  return DeckCode(missedDeck);
 }
 
 }  // namespace numbario
