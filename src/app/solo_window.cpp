@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/card_accessible.h"
 #include "draw/faces.h"
 #include "dialogs/setup_dialog.h"
 
@@ -26,7 +27,15 @@ void SoloErrorBox(QWidget* parent, const QString& message) {
   box.exec();
 }
 
-// A card face drawn by PaintCard: the solo card, or a missed card's question as an end tile.
+void PaintFace(QWidget* widget, CardSession& session, CellFonts& fonts, const CardFace& face) {
+  if (face.side == FaceSide::None) return;
+  session.Settle(widget->width(), widget->height());
+  QPainter painter(widget);
+  QPainterCanvas canvas(painter, fonts, nullptr);
+  PaintCard(session.state(), face, canvas, widget->width(), widget->height());
+}
+
+// A missed card's question as an end tile.
 class FaceView : public QWidget {
  public:
   FaceView(CardSession& session, CellFonts& fonts, std::int32_t tileCard, QWidget* parent)
@@ -34,13 +43,7 @@ class FaceView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    const DrillState& s = session_.state();
-    const CardFace face = tileCard_ > 0 ? CardFace{s.CardKind, tileCard_, FaceSide::Question} : session_.SoloFace();
-    if (face.side == FaceSide::None) return;
-    session_.Settle(width(), height());
-    QPainter painter(this);
-    QPainterCanvas canvas(painter, fonts_, nullptr);
-    PaintCard(s, face, canvas, width(), height());
+    PaintFace(this, session_, fonts_, {session_.state().CardKind, tileCard_, FaceSide::Question});
   }
 
  private:
@@ -50,6 +53,16 @@ class FaceView : public QWidget {
 };
 
 }  // namespace
+
+TSoloCard::TSoloCard(CardSession& session, CellFonts& fonts, QWidget* screen)
+    : QWidget(screen), session_(session), fonts_(fonts) {}
+
+bool TSoloCard::hasKeys() const {
+  const QWidget* screen = parentWidget();
+  return screen->isVisible() && screen->window()->isActiveWindow() && screen->hasFocus();
+}
+
+void TSoloCard::paintEvent(QPaintEvent*) { PaintFace(this, session_, fonts_, session_.SoloFace()); }
 
 TfrmSolo::TfrmSolo(Start start, QWidget* parent)
     : QDialog(parent), widgets_(BuildForm(this, SoloForm())), start_(std::move(start)), errorBox_(SoloErrorBox) {
@@ -88,7 +101,7 @@ TSoloScreen::TSoloScreen(CardSession& session, CellFonts& fonts, QWidget* parent
   setFocusPolicy(Qt::StrongFocus);
   elapsed_.start();
   clock_ = [this] { return elapsed_.elapsed(); };
-  card_ = new FaceView(session_, fonts_, 0, this);
+  card_ = new TSoloCard(session_, fonts_, this);
   mark_ = new QLabel(card_);
   mark_->setAlignment(Qt::AlignCenter);
   mark_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -111,7 +124,7 @@ TSoloScreen::TSoloScreen(CardSession& session, CellFonts& fonts, QWidget* parent
     auto* button = new QPushButton(Q(b.caption), panel);
     button->setObjectName(Q(b.name));
     button->setAccessibleName(Q(b.speech));
-    button->setFocusPolicy(Qt::NoFocus);  // the keys stay the screen's: Enter answers
+    button->setFocusPolicy(Qt::TabFocus);  // a click leaves the keys with the screen: Enter answers
     button->setMinimumSize(48, 48);
     const int at = grid->count();
     const int columns = b.screen == SoloScreen::Pad ? kPadColumns : b.screen == SoloScreen::End ? 1 : 2;
@@ -139,6 +152,8 @@ void TSoloScreen::open() {
 }
 
 void TSoloScreen::press(const std::string& name) {
+  // The keys come back to the screen after a press, as they do after a click.
+  if (isVisible() && !hasFocus()) setFocus(Qt::OtherFocusReason);
   if (PressSolo(session_, name, clock_())) show(ViewOf(session_, clock_()));
 }
 
@@ -152,10 +167,10 @@ QString TSoloScreen::endText() const { return end_->text(); }
 void TSoloScreen::show(const SoloView& v) {
   const bool changed = v.card != view_.card || v.mark != view_.mark || v.screen != view_.screen;
   const bool ended = v.screen == SoloScreen::End && (view_.screen != SoloScreen::End || view_.score != v.score);
+  const bool speak = changed || ended || v.words != view_.words;
   view_ = v;
   for (const auto& [screen, panel] : panels_) panel->setVisible(screen == v.screen);
   const bool end = v.screen == SoloScreen::End;
-  card_->setVisible(!end);
   fields_->setVisible(v.screen == SoloScreen::Pad);
   QStringList parts;
   for (std::size_t i = 0; i < v.fields.size(); ++i) {
@@ -166,7 +181,7 @@ void TSoloScreen::show(const SoloView& v) {
   mark_->setText(Q(v.mark));
   mark_->setStyleSheet(v.mark == kWrongMark ? QStringLiteral("color: #4090ff") : QStringLiteral("color: #ff4040"));
   time_->setText(end ? QString() : Q(v.time));
-  card_->setAccessibleName(Q(v.words));
+  card_->setSpokenText(Q(v.words));
   end_->setVisible(end);
   tiles_->setVisible(end);
   if (ended) {
@@ -186,6 +201,7 @@ void TSoloScreen::show(const SoloView& v) {
   }
   if (changed || ended) layOut();
   if (changed) card_->update();
+  if (speak) AnnounceSurface(card_, true);
 }
 
 void TSoloScreen::layOut() {
@@ -212,6 +228,9 @@ void TSoloScreen::layOut() {
     tiles_->setGeometry(gap, h / 2, w - 2 * gap, tw * 3 / 4 + gap);
     for (int i = 0; i < tiles.size(); ++i) tiles[i]->setGeometry(i * (tw + gap), 0, tw, tw * 3 / 4);
     panels_[SoloScreen::End]->setGeometry(gap, h / 2 + tw, w - 2 * gap, h / 2 - tw - gap);
+    // The card shows nothing at the end, and says the end's words under them.
+    card_->setGeometry(end_->geometry());
+    card_->lower();
     return;
   }
   const QRect side = portrait ? QRect(gap, h * 3 / 5, w - 2 * gap, h * 2 / 5 - gap)
@@ -240,13 +259,41 @@ void TSoloScreen::keyPressEvent(QKeyEvent* event) {
     return;
   }
   std::string name = event->text().toStdString();
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) name = "Enter";
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    // Enter on a key reached by Tab presses that key, as Space does.
+    auto* focused = qobject_cast<QPushButton*>(window()->focusWidget());
+    if (focused && isAncestorOf(focused)) {
+      focused->click();
+      return;
+    }
+    name = "Enter";
+  }
   if (key == Qt::Key_Backspace) name = "Backspace";
   if (!SoloButtonOf(view_.screen, name)) {
     QWidget::keyPressEvent(event);
     return;
   }
   press(name);
+}
+
+void TSoloScreen::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  // After Qt has told assistive technology that the screen has the focus.
+  QMetaObject::invokeMethod(this, [this] {
+    if (hasFocus()) FocusSurface(card_);
+  }, Qt::QueuedConnection);
+}
+
+bool TSoloScreen::focusNextPrevChild(bool next) {
+  QList<QWidget*> stops{this};
+  for (QPushButton* b : findChildren<QPushButton*>()) {
+    if (b->isVisibleTo(this) && b->isEnabled()) stops << b;
+  }
+  QWidget* now = window()->focusWidget();
+  const qsizetype at = std::max<qsizetype>(0, stops.indexOf(now));
+  const qsizetype count = stops.size();
+  stops[(at + (next ? 1 : count - 1)) % count]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 void TSoloScreen::resizeEvent(QResizeEvent* event) {
