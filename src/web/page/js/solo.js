@@ -1,6 +1,7 @@
 // The solo screen: the card large and the way to answer, built from the module's description of its
 // buttons; every press and every frame's time go to the WebApp, which says what the screen shows.
-function soloScreen(app, description, showError, leave) {
+// `cover(up)` makes what lies behind the screen inert while it shows.
+function soloScreen(app, description, showError, leave, cover) {
   const root = newElement('section', 'solo');
   root.id = 'solo';
   root.hidden = true;
@@ -137,6 +138,7 @@ function soloScreen(app, description, showError, leave) {
     app.stopSolo();
     view = null;
     shown = '';
+    cover(false);
     leave();
   }
 
@@ -150,6 +152,7 @@ function soloScreen(app, description, showError, leave) {
     view = null;
     shown = '';
     root.hidden = false;
+    cover(true);
     document.body.classList.add('soloing');
     cancelAnimationFrame(frame);
     render(app.soloView(performance.now()));
