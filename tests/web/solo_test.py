@@ -115,6 +115,19 @@ class SoloTest(unittest.TestCase):
         s.wait(lambda: self.view()["mark"] == "○", message="a right answer showed no ○")
         s.wait(lambda: self.view()["card"] != card, message="○ did not lead to the next card")
 
+    def test_enter_on_a_pad_key_reached_by_tab_presses_it_and_the_focus_returns_to_the_card(self):
+        s = self.s
+        self.open_link(golden_decks()[2][0])
+        s.wait(lambda: s.js("return document.activeElement.id === 'soloCard'"), message="the card has no focus")
+        s.keys("Tab")
+        s.wait(lambda: s.js("return document.activeElement.dataset.name === '1'"),
+               message=lambda: "Tab reached " + s.js("return document.activeElement.outerHTML.slice(0, 80)"))
+        s.keys("Enter")
+        s.wait(lambda: self.view()["fields"] == ["1"], message=lambda: f"Enter on 1 typed {self.view()['fields']}")
+        self.assertEqual(s.js("return document.activeElement.id"), "soloCard")
+        self.assertEqual(self.view()["mark"], "")  # the key, not こたえる
+        s.js("numbarioTesting.solo.stop()")
+
     def test_the_menus_access_keys_open_nothing_behind_a_screen_over_the_window(self):
         """Alt+F on the solo screen, 「みんなの端末で」 and ふりかえり: no menu of the page opens, the browser's
         is kept shut (the key's default prevented), and the focus stays on the screen."""

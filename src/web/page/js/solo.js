@@ -6,6 +6,8 @@ function soloScreen(app, description, showError, leave, cover) {
   root.id = 'solo';
   root.hidden = true;
   root.setAttribute('aria-label', description.label);
+  // Every key is the screen's: a screen reader passes digits, Enter and Backspace on, even on a key.
+  root.setAttribute('role', 'application');
   const canvas = newElement('canvas');
   canvas.id = 'soloCard';
   canvas.setAttribute('role', 'img');
@@ -124,9 +126,10 @@ function soloScreen(app, description, showError, leave, cover) {
     const key = { '○': 'o', '×': 'x' }[e.key] || e.key;
     const panel = panels.get(view.screen);
     if (!panel.querySelector(`[data-name="${CSS.escape(key)}"]`)) return;
-    e.preventDefault();
     e.stopPropagation();
-    if (e.key === 'Enter' && e.target instanceof HTMLButtonElement && root.contains(e.target)) return;  // it clicks
+    // Enter on a key reached by Tab clicks it, which a default prevented would not.
+    if (e.key === 'Enter' && e.target instanceof HTMLButtonElement && root.contains(e.target)) return;
+    e.preventDefault();
     press(key);
   };
   document.addEventListener('keydown', keys, true);
