@@ -2,6 +2,7 @@
 #include "app/solo_window.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -51,6 +52,27 @@ class FaceView : public QWidget {
   CellFonts& fonts_;
   std::int32_t tileCard_;
 };
+
+// The end's words as rich text: the limit, the score, the time, and the missed cards' code in type as
+// large as fits `width` (at most an eighth of the window's `height`).
+QString EndText(const SoloView& v, int width, int height, const QFont& font) {
+  QStringList lines;
+  for (const std::string& t : {v.timeUp, v.score, v.time}) {
+    if (!t.empty()) lines << Q(t).toHtmlEscaped();
+  }
+  if (v.missedCode.empty()) {
+    lines << Q(v.noneMissed);
+  } else {
+    QFont code = font;
+    code.setPixelSize(std::max(24, height / 8));
+    while (code.pixelSize() > 12 && QFontMetrics(code).horizontalAdvance(Q(v.missedCode)) > width) {
+      code.setPixelSize(code.pixelSize() - 1);
+    }
+    lines << Q(kMissedCodeLabel) + QStringLiteral("<br><span style=\"font-size: %1px\">").arg(code.pixelSize()) +
+                 Q(v.missedCode).toHtmlEscaped() + QStringLiteral("</span>");
+  }
+  return lines.join(QStringLiteral("<br>"));
+}
 
 }  // namespace
 
@@ -181,19 +203,12 @@ void TSoloScreen::show(const SoloView& v) {
   mark_->setText(Q(v.mark));
   mark_->setStyleSheet(v.mark == kWrongMark ? QStringLiteral("color: #4090ff") : QStringLiteral("color: #ff4040"));
   time_->setText(end ? QString() : Q(v.time));
+  time_->setVisible(!end);
   card_->setSpokenText(Q(v.words));
   end_->setVisible(end);
   tiles_->setVisible(end);
   if (ended) {
-    QStringList lines;
-    for (const std::string& t : {v.timeUp, v.score, v.time}) {
-      if (!t.empty()) lines << Q(t).toHtmlEscaped();
-    }
-    lines << (v.missedCode.empty() ? Q(v.noneMissed)
-                                   : Q(kMissedCodeLabel) + QStringLiteral("<br><span style=\"font-size: %1px\">").arg(std::max(24, height() / 8)) +
-                                         Q(v.missedCode).toHtmlEscaped() + QStringLiteral("</span>"));
     end_->setTextFormat(Qt::RichText);
-    end_->setText(lines.join(QStringLiteral("<br>")));
     end_->setAccessibleName(Q(v.words));
     qDeleteAll(tiles_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     for (const std::int32_t card : v.missed) (new FaceView(session_, fonts_, card, tiles_))->show();
@@ -216,37 +231,78 @@ void TSoloScreen::layOut() {
     for (QPushButton* b : entry.second->findChildren<QPushButton*>()) {
       b->setFont(big);
       b->setMinimumHeight(unit);
+      b->setMaximumHeight(unit * 3 / 2);  // the keys grow into the room below the card, this far
+      b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     }
   }
   fields_->setFont(big);
   time_->setFont(big);
   end_->setFont(big);
   if (view_.screen == SoloScreen::End) {
-    end_->setGeometry(gap, gap, w - 2 * gap, h / 2);
-    const auto tiles = tiles_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    const int tw = std::max(96, std::min(w, h) / 6);
-    tiles_->setGeometry(gap, h / 2, w - 2 * gap, tw * 3 / 4 + gap);
-    for (int i = 0; i < tiles.size(); ++i) tiles[i]->setGeometry(i * (tw + gap), 0, tw, tw * 3 / 4);
-    panels_[SoloScreen::End]->setGeometry(gap, h / 2 + tw, w - 2 * gap, h / 2 - tw - gap);
-    // The card shows nothing at the end, and says the end's words under them.
-    card_->setGeometry(end_->geometry());
-    card_->lower();
+    layOutEnd(gap, big);
     return;
   }
-  const QRect side = portrait ? QRect(gap, h * 3 / 5, w - 2 * gap, h * 2 / 5 - gap)
+  const int line = unit;
+  const int timeLine = view_.time.empty() ? 0 : line;
+  // Upright, the card gives way until the keys have their room below it.
+  const int keysMin = panels_[view_.screen]->layout()->minimumSize().height();
+  const int sideHeight = std::min(h - 3 * gap - line, std::max(h * 2 / 5 - gap, timeLine + line + gap + keysMin));
+  const QRect side = portrait ? QRect(gap, h - gap - sideHeight, w - 2 * gap, sideHeight)
                               : QRect(w * 3 / 5, gap, w * 2 / 5 - gap, h - 2 * gap);
-  card_->setGeometry(portrait ? QRect(gap, gap, w - 2 * gap, h * 3 / 5 - 2 * gap)
+  card_->setGeometry(portrait ? QRect(gap, gap, w - 2 * gap, side.top() - 2 * gap)
                               : QRect(gap, gap, w * 3 / 5 - 2 * gap, h - 2 * gap));
   QFont markFont = font();
-  markFont.setPixelSize(std::max(1, std::min(card_->width(), card_->height()) / 2));
+  // × stands in the card's corner, clear of the right answer it shows; ○ over the whole card.
+  const bool wrong = view_.mark == kWrongMark;
+  markFont.setPixelSize(std::max(1, std::min(card_->width(), card_->height()) / (wrong ? 4 : 2)));
   mark_->setFont(markFont);
+  mark_->setAlignment(wrong ? Qt::AlignTop | Qt::AlignRight : Qt::AlignCenter);
+  mark_->setContentsMargins(0, 0, wrong ? card_->width() / 25 : 0, 0);
   mark_->setGeometry(card_->rect());
-  const int line = unit;
-  time_->setGeometry(side.x(), side.y(), side.width(), view_.time.empty() ? 0 : line);
-  const int fieldsTop = side.y() + (view_.time.empty() ? 0 : line);
+  time_->setGeometry(side.x(), side.y(), side.width(), timeLine);
+  const int fieldsTop = side.y() + timeLine;
   fields_->setGeometry(side.x() + side.width() / 4, fieldsTop, side.width() / 2, line);
   const int keysTop = fieldsTop + line + gap;
   for (const auto& [screen, panel] : panels_) panel->setGeometry(side.x(), keysTop, side.width(), side.bottom() - keysTop);
+}
+
+// The end: its words, and the missed cards' tiles above its buttons, below the words when upright and
+// beside them on a wide window.
+void TSoloScreen::layOutEnd(int gap, const QFont& big) {
+  const int w = width();
+  const int h = height();
+  QWidget* keys = panels_[SoloScreen::End];
+  const QRect words = h > w ? QRect(gap, gap, w - 2 * gap, (h - 3 * gap) / 2) : QRect(gap, gap, w * 3 / 5 - 2 * gap, h - 2 * gap);
+  const QRect side = h > w ? QRect(gap, words.bottom() + gap, w - 2 * gap, h - words.bottom() - 2 * gap)
+                           : QRect(w * 3 / 5, gap, w * 2 / 5 - gap, h - 2 * gap);
+  // A caption as wide as it may be on its key.
+  const int keyText = side.width() - 2 * keys->layout()->contentsMargins().left() - 16;
+  for (QPushButton* b : keys->findChildren<QPushButton*>()) {
+    QFont f = big;
+    while (f.pixelSize() > 12 && QFontMetrics(f).horizontalAdvance(b->text()) > keyText) f.setPixelSize(f.pixelSize() - 1);
+    b->setFont(f);
+  }
+  const int keysHeight = keys->layout()->minimumSize().height();
+  keys->setGeometry(side.x(), side.bottom() + 1 - keysHeight, side.width(), keysHeight);
+  // The largest tiles, 4:3, that all fit above the keys, in rows.
+  const QRect room(side.x(), side.y(), side.width(), std::max(0, side.height() - keysHeight - gap));
+  const auto tiles = tiles_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  const int n = static_cast<int>(tiles.size());
+  int tw = std::max(8, std::min(room.width(), std::min(w, h) / 4));
+  const auto fits = [&](int t) {
+    const int columns = std::max(1, (room.width() + gap) / (t + gap));
+    const int rows = (n + columns - 1) / columns;
+    return rows * (t * 3 / 4 + gap) <= room.height() + gap;
+  };
+  while (tw > 8 && !fits(tw)) --tw;
+  const int columns = std::max(1, (room.width() + gap) / (tw + gap));
+  tiles_->setGeometry(room);
+  for (int i = 0; i < n; ++i) tiles[i]->setGeometry((i % columns) * (tw + gap), (i / columns) * (tw * 3 / 4 + gap), tw, tw * 3 / 4);
+  end_->setGeometry(words);
+  end_->setText(EndText(view_, words.width(), h, big));
+  // The card shows nothing at the end, and says the end's words under them.
+  card_->setGeometry(words);
+  card_->lower();
 }
 
 void TSoloScreen::keyPressEvent(QKeyEvent* event) {

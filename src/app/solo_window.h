@@ -94,6 +94,7 @@ class TSoloScreen : public QWidget {
  private:
   void show(const SoloView& view);
   void layOut();
+  void layOutEnd(int gap, const QFont& big);
 
   CardSession& session_;
   CellFonts& fonts_;
