@@ -120,6 +120,7 @@ def solo_steps(d, step):
     said = d.hear("Return", until="問題コード", seconds=30)
     step("solo:", said, any(line.startswith("ひとりで練習") for line in said))
     before = len(d.spoken())
+    d.key("ctrl+a")  # the field holds the running deck's code
     d.type(SOLO_CODE)
     wait_for(lambda: [l.strip() for l in d.spoken(before)[-1:]] == [SOLO_CODE[-1]], 30, "Orca did not echo the code")
     said = hear(d, "Return", ADDITION.pattern)

@@ -240,6 +240,7 @@ def solo_deck(s):
     s.press("Return", "Return", until=lambda l: "ダイアログ" in l and "ひとりで練習" in l)
     s.d.focus("^ひとりで練習$")
     start = len(s.d.spoken())
+    s.d.key("ctrl+a")  # whatever the field holds is typed over
     s.d.type(SOLO_CODE)
     s.steps.append(("(code)", start, None))
     wait_for(lambda: [l.strip() for l in s.d.spoken(start)[-1:]] == [SOLO_CODE[-1]], 30, "Orca did not echo the code typed")

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QRegularExpression>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
@@ -154,6 +155,37 @@ class SoloWindowTest : public QObject {
       QVERIFY2(focused() == &screen || screen.isAncestorOf(focused()), qPrintable(focused()->objectName()));
     }
   }
+
+  void theMenusAccessKeyOpensNothingBehindAScreenOverTheWindow() {
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    // みんなの端末で over a deck from a code, then the solo screen over the same window.
+    form->frmDeckCode->edtCode->setText(QString::fromLatin1(kTenAdditions));
+    form->frmDeckCode->BitBtn1->click();
+    form->findChild<QAction*>(QStringLiteral("ShareMenu"))->trigger();
+    QWidget* share = form->findChild<QWidget*>(QStringLiteral("frmShare"));
+    QVERIFY(share && share->isVisible());
+    QWidget* shareFocus = form->focusWidget();
+    QVERIFY(share->isAncestorOf(shareFocus));
+    const auto altF = [&](QWidget* at, const char* where) {
+      QTest::keyClick(at, Qt::Key_F, Qt::AltModifier);
+      QVERIFY2(!form->FileMenu->isVisible(), where);
+      QCOMPARE(QApplication::activePopupWidget(), nullptr);
+      QCOMPARE(form->focusWidget(), at);
+    };
+    altF(shareFocus, "みんなの端末で");
+    QTest::keyClick(shareFocus, Qt::Key_Escape);
+    QVERIFY(!share->isVisible());
+    form->frmSolo->widgets().get<QLineEdit>("edtSoloCode")->setText(QString::fromLatin1(kTenAdditions));
+    form->frmSolo->BitBtn1Click();
+    TSoloScreen& screen = *form->soloScreen;
+    screen.setFocus();
+    altF(&screen, "the solo screen");
+    screen.button(SoloScreen::Pad, "5")->setFocus();
+    altF(screen.button(SoloScreen::Pad, "5"), "a key of the solo screen");
+    QVERIFY(screen.isVisible());
+  }
+
 
   void aBadCodeShowsTheErrorBoxAndNoScreen() {
     form->frmSolo->widgets().get<QLineEdit>("edtSoloCode")->setText(QStringLiteral("ZZZZ"));
