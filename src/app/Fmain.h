@@ -65,6 +65,8 @@ class TPaintBox : public QWidget {
   bool drawAheadStep();
   // Keys whose face was found drawn ahead, since the surface was made.
   int aheadShown() const { return aheadShown_; }
+  // An update asked for and not painted yet (idle work waits for it).
+  bool paintPending() const { return paintPending_; }
   // Above this many device pixels nothing is drawn ahead: three pictures of 8000 x 8000 would take
   // 768 MB. 5120 x 2880 (5K) takes 3 x 59 MB.
   static constexpr qint64 kAheadMaxPixels = qint64{5120} * 2880;
