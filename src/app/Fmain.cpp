@@ -91,12 +91,8 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
   if (face.side == FaceSide::None) return;
   QPainter painter(this);
   if (ahead_ && shownHolds(keyOf(face))) {
-    const QImage& picture = pictures_[static_cast<std::size_t>(surfaces_.Shown())];
-    const double ratio = picture.devicePixelRatio();
-    for (const QRect& r : event->region()) {
-      const QRectF device(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
-      painter.drawImage(QRectF(r), picture, device);
-    }
+    const auto shown = static_cast<std::size_t>(surfaces_.Shown());
+    PutPicture(painter, pictures_[shown], &tiles_[shown], event->region());
   } else {
     QPainterCanvas canvas(painter, fonts_, &layers_);
     PaintCard(session_.state(), face, canvas, width(), height());
@@ -120,14 +116,14 @@ void TPaintBox::showFace() {
   }
   ++aheadShown_;
   const bool known = changedKnown(*spare);
-  const QRect rect = changed_[static_cast<std::size_t>(*spare)].rect;
+  const QRegion changed = changed_[static_cast<std::size_t>(*spare)].region;
   swapIn(*spare, keyOf(face));
   if (!known) {
     paintPending_ = true;
     update();
-  } else if (!rect.isEmpty()) {
+  } else if (!changed.isEmpty()) {
     paintPending_ = true;
-    update(rect);  // the backing store keeps every other pixel, which both faces share
+    update(changed);  // the backing store keeps every other pixel, which both faces share
   } else {
     queueDrawAhead();
   }
@@ -142,24 +138,24 @@ bool TPaintBox::changedKnown(int spare) const {
 }
 
 // `spare` becomes the shown picture. Where the one shown before differs from it is the same
-// rectangle; a third picture differs from the new one only where it differed from the old one or
-// the old one from the new, so the two rectangles together cover it.
+// region; a third picture differs from the new one only where it differed from the old one or the
+// old one from the new, so the two regions together cover it.
 void TPaintBox::swapIn(int spare, const FaceKey& key) {
   const int was = surfaces_.Shown();
   std::array<bool, FaceSurfaces::kSurfaces> known{};
   for (int n = 0; n < FaceSurfaces::kSurfaces; ++n) known[static_cast<std::size_t>(n)] = n != was && changedKnown(n);
   surfaces_.Show(key);
-  const QRect swapped = changed_[static_cast<std::size_t>(spare)].rect;
-  const auto against = [this, spare](int n, const QRect& rect) {
+  const QRegion swapped = changed_[static_cast<std::size_t>(spare)].region;
+  const auto against = [this, spare](int n, const QRegion& region) {
     changed_[static_cast<std::size_t>(n)] = {generation_[static_cast<std::size_t>(n)], spare,
-                                             generation_[static_cast<std::size_t>(spare)], rect};
+                                             generation_[static_cast<std::size_t>(spare)], region};
   };
   for (int n = 0; n < FaceSurfaces::kSurfaces; ++n) {
     if (n == spare) continue;
     if (n == was && known[static_cast<std::size_t>(spare)]) {
       against(n, swapped);
     } else if (n != was && known[static_cast<std::size_t>(n)] && known[static_cast<std::size_t>(spare)]) {
-      against(n, changed_[static_cast<std::size_t>(n)].rect.united(swapped));
+      against(n, changed_[static_cast<std::size_t>(n)].region.united(swapped));
     } else {
       changed_[static_cast<std::size_t>(n)] = {};
     }
@@ -180,6 +176,7 @@ void TPaintBox::dropFaces() {
   aheadTimer_->stop();
   surfaces_.DropAll();
   for (QImage& p : pictures_) p = QImage();
+  for (TileColours& t : tiles_) t = {};
   for (int& g : generation_) ++g;
 }
 
@@ -232,6 +229,7 @@ bool TPaintBox::drawFace(int surface, const FaceKey& key) {
     QPainterCanvas canvas(painter, fonts_, &layers_);
     PaintCard(session_.state(), key.face, canvas, width(), height());
   }
+  tiles_[static_cast<std::size_t>(surface)] = UniformTiles(picture, kTile);
   surfaces_.Hold(surface, key);
   return true;
 }
@@ -239,7 +237,7 @@ bool TPaintBox::drawFace(int surface, const FaceKey& key) {
 void TPaintBox::compare(int spare) {
   const int shown = surfaces_.Shown();
   const QImage& picture = pictures_[static_cast<std::size_t>(spare)];
-  const QRect device = ChangedRect(picture, pictures_[static_cast<std::size_t>(shown)]);
+  const QRegion device = ChangedTiles(picture, pictures_[static_cast<std::size_t>(shown)], kTile);
   changed_[static_cast<std::size_t>(spare)] = {generation_[static_cast<std::size_t>(spare)], shown,
                                                generation_[static_cast<std::size_t>(shown)],
                                                LogicalCover(device, picture.devicePixelRatio())};

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
+#include <QRegion>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "app/click_gate.h"
 #include "dialogs/setup_dialog.h"
+#include "draw/changed_rect.h"
 #include "draw/faces_ahead.h"
 #include "draw/japanese_font.h"
 #include "draw/qpainter_canvas.h"
@@ -53,14 +55,14 @@ class TPaintBox : public QWidget {
   // What the card shown says, for assistive technology ("" while no card is shown).
   std::string spokenText() const;
 
-  // Shows the session's face. A face drawn ahead becomes the shown picture and only the rectangle
-  // where it differs from the face on the screen is repainted; any other face is drawn at the paint.
+  // Shows the session's face. A face drawn ahead becomes the shown picture and only the tiles where
+  // it differs from the face on the screen are repainted; any other face is drawn at the paint.
   void showFace();
   // Drawing the faces of Enter and Esc ahead, in idle time (on from the start; tests turn it off to
   // draw every face at its key). Off lets go of the pictures.
   void setDrawAhead(bool on);
   bool drawAhead() const { return ahead_; }
-  // One turn of idle work: the face on the screen as the shown picture, a spare's changed rectangle,
+  // One turn of idle work: the face on the screen as the shown picture, a spare's changed region,
   // or one face drawn ahead. False when there was nothing to do.
   bool drawAheadStep();
   // Keys whose face was found drawn ahead, since the surface was made.
@@ -83,13 +85,16 @@ class TPaintBox : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  // Where spare `of` differs from the picture `against`, as each was when compared (logical pixels).
+  // Where a spare differs from the picture `against`, as each was when compared (logical pixels).
   struct Changed {
     int ofGeneration = -1;
     int against = -1;
     int againstGeneration = 0;
-    QRect rect;
+    QRegion region;
   };
+  // The side of the tiles a changed region is made of and a picture's tiles of one colour are
+  // filled by, in device pixels.
+  static constexpr int kTile = 32;
   FaceKey keyOf(const CardFace& face) const;
   bool shownHolds(const FaceKey& key) const { return surfaces_.Holding(key) == surfaces_.Shown(); }
   bool changedKnown(int spare) const;
@@ -106,6 +111,7 @@ class TPaintBox : public QWidget {
   ClickGate clicks_;
   FaceSurfaces surfaces_;
   std::array<QImage, FaceSurfaces::kSurfaces> pictures_;  // Format_RGB32 at the device pixel ratio
+  std::array<TileColours, FaceSurfaces::kSurfaces> tiles_;  // each picture's tiles of one colour
   std::array<int, FaceSurfaces::kSurfaces> generation_{};  // counts each picture's redraws
   std::array<Changed, FaceSurfaces::kSurfaces> changed_{};
   QTimer* aheadTimer_ = nullptr;
