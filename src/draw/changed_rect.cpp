@@ -104,6 +104,18 @@ void PutRows(QImage& target, const QImage& picture, const TileColours* uniform, 
   }
 }
 
+// `logical` as the device pixels covering it at pixel ratio `ratio`.
+QRegion DeviceCover(const QRegion& logical, double ratio) {
+  if (ratio == 1.0) return logical;
+  QRegion device;
+  for (const QRect& r : logical) {
+    const QPoint from(static_cast<int>(std::floor(r.left() * ratio)), static_cast<int>(std::floor(r.top() * ratio)));
+    const QPoint to(static_cast<int>(std::ceil((r.right() + 1) * ratio)), static_cast<int>(std::ceil((r.bottom() + 1) * ratio)));
+    device += QRect(from, to - QPoint(1, 1));
+  }
+  return device;
+}
+
 }  // namespace
 
 QRect ChangedRect(const QImage& a, const QImage& b) {
@@ -211,7 +223,7 @@ void PutPicture(QPainter& painter, const QImage& picture, const TileColours* uni
   QRegion clip = painter.paintEngine()->systemClip();
   if (clip.isEmpty()) clip = target->rect();
   if (painter.hasClipping()) clip &= painter.deviceTransform().map(painter.clipRegion());
-  const QRegion device = LogicalCover(region, 1.0 / ratio).translated(origin) &
+  const QRegion device = DeviceCover(region, ratio).translated(origin) &
                          QRegion(picture.rect().translated(origin)) & clip & QRegion(target->rect());
   for (const QRect& to : device) PutRows(*target, picture, uniform, to, to.topLeft() - origin);
 #if defined(__SSE2__)

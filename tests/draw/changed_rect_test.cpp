@@ -121,5 +121,28 @@ TEST(PutPicture, PutsThePictureUnderTheRegionAndNothingElse) {
   }
 }
 
+// At a pixel ratio of 2 the region is in logical pixels and each covers four of the picture's.
+TEST(PutPicture, PutsTheDevicePixelsUnderALogicalRegionAtPixelRatio2) {
+  QImage picture = Filled(40, 24, qRgb(0, 0, 0));
+  for (int y = 0; y < 24; ++y) {
+    for (int x = 0; x < 40; ++x) picture.setPixel(x, y, qRgb(x * 6, y * 10, (x * y) & 255));
+  }
+  picture.setDevicePixelRatio(2);
+  const TileColours tiles = UniformTiles(picture, kTile);
+  QImage surface = Filled(40, 24, qRgb(9, 9, 9));
+  surface.setDevicePixelRatio(2);
+  const QRegion logical = QRegion(0, 0, 8, 4) + QRegion(13, 5, 7, 7);
+  {
+    QPainter painter(&surface);
+    PutPicture(painter, picture, &tiles, logical);
+  }
+  for (int y = 0; y < 24; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const QRgb want = logical.contains(QPoint(x / 2, y / 2)) ? picture.pixel(x, y) : qRgb(9, 9, 9);
+      ASSERT_EQ(surface.pixel(x, y), want) << x << "," << y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace numbario
