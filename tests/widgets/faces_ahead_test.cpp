@@ -197,6 +197,37 @@ class FacesAheadTest : public QObject {
     }
   }
 
+  // A paint of the card from its picture keeps inside the paint's region and clip: a widget over
+  // part of the card stays on the screen through keys that find their faces.
+  void aWidgetOverTheCardStaysOnTopThroughKeysThatFindTheirFaces() {
+    Window w;
+    QVERIFY(w.shown);
+    auto* over = new QWidget(&w.form);
+    over->setAutoFillBackground(true);
+    QPalette red = over->palette();
+    red.setColor(QPalette::Window, QColor(255, 0, 0));
+    over->setPalette(red);
+    over->setGeometry(QRect(w.box()->mapTo(&w.form, QPoint(300, 150)), QSize(120, 160)));
+    over->show();
+    w.start(kAddKind, 7u);
+    const QRect onCard(QPoint(300, 150), QSize(120, 160));
+    for (const char* key : {"Enter", "Enter", "Escape", "Enter"}) {
+      QVERIFY(w.settle());
+      const int before = w.box()->aheadShown();
+      w.form.FormKeyDown({key});
+      QVERIFY(w.settle());
+      QCOMPARE(w.box()->aheadShown(), before + 1);
+      QImage shown = w.onScreen();
+      for (int y = onCard.top(); y <= onCard.bottom(); ++y) {
+        for (int x = onCard.left(); x <= onCard.right(); ++x) QCOMPARE(shown.pixel(x, y), qRgb(255, 0, 0));
+      }
+      QImage atKey = w.drawnAtKey();
+      QPainter(&shown).fillRect(onCard, Qt::black);
+      QPainter(&atKey).fillRect(onCard, Qt::black);
+      QVERIFY2(shown == atKey, key);
+    }
+  }
+
   void drawingAheadOffDrawsEveryFaceAtItsKey() {
     Window w;
     QVERIFY(w.shown);
