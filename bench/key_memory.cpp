@@ -1,7 +1,8 @@
 // Memory over a long run of key presses (10,000 unless given): the eight drills started from their
 // dialogs in turn, five rounds, with Enter, Esc and other keys and a redraw each, offscreen. Prints
 // resident memory once every drill has run (the caches have what they keep) and at the end;
-// flat means nothing grows with the run.
+// flat means nothing grows with the run. A second argument WxH sets the card's size (1920x1080
+// unless given); a third, "no-ahead", draws every face at its key instead of ahead.
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -44,8 +46,12 @@ int main(int argc, char** argv) {
   DrillState state;
   ClockRandom random;
   TForm1 form(state, random);
-  form.resize(1920, 1080);
+  int width = 1920, height = 1080;
+  if (argc > 2 && std::sscanf(argv[2], "%dx%d", &width, &height) != 2) return 2;
+  const bool ahead = !(argc > 3 && std::string(argv[3]) == "no-ahead");
+  form.PaintBox1->setDrawAhead(ahead);
   form.show();
+  form.resize(width, height + form.height() - form.PaintBox1->height());
   QCoreApplication::processEvents();
 
   std::vector<SetupDialog*> dialogs;
@@ -63,7 +69,8 @@ int main(int argc, char** argv) {
     if ((i + 1) % (kPresses / 10) == 0) std::printf("  after %6d presses: %.1f MiB\n", i + 1, ResidentMiB());
   }
   const double end = ResidentMiB();
-  std::printf("key presses: %d across all eight drills at 1920x1080\n", kPresses);
+  std::printf("key presses: %d across all eight drills on a %dx%d card, drawing ahead %s\n", kPresses,
+              form.PaintBox1->width(), form.PaintBox1->height(), ahead ? "on" : "off");
   std::printf("resident after the first round, %d presses: %.1f MiB\n", kPresses / 5, warm);
   std::printf("resident after %d presses: %.1f MiB (growth %.1f MiB)\n", kPresses, end, end - warm);
   return 0;

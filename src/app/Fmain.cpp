@@ -12,7 +12,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QWindow>
+#include <QPaintEvent>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -27,6 +29,7 @@
 #include "dialogs/deck_code_dialog.h"
 #include "dialogs/lesson_dialog.h"
 #include "dialogs/setup_dialogs.h"
+#include "draw/changed_rect.h"
 #include "draw/faces.h"
 #include "draw/qpainter_canvas.h"
 #include "drills/card_speech.h"
@@ -68,6 +71,12 @@ TPaintBox::TPaintBox(const CardSession& session, CellFonts& fonts, QWidget* pare
   // A card covers the whole surface, so Qt need not clear it first.
   setAttribute(Qt::WA_OpaquePaintEvent, session_.Face().side != FaceSide::None);
   InstallCardSurfaceAccessible();
+  aheadTimer_ = new QTimer(this);
+  aheadTimer_->setSingleShot(true);
+  aheadTimer_->setInterval(0);
+  connect(aheadTimer_, &QTimer::timeout, this, [this] {
+    if (drawAheadStep()) queueDrawAhead();
+  });
 }
 
 std::string TPaintBox::spokenText() const {
@@ -75,13 +84,163 @@ std::string TPaintBox::spokenText() const {
   return CardSpeech(session_.state(), session_.Face());
 }
 
-void TPaintBox::paintEvent(QPaintEvent*) {
+void TPaintBox::paintEvent(QPaintEvent* event) {
+  paintPending_ = false;
   const CardFace face = session_.Face();
   setAttribute(Qt::WA_OpaquePaintEvent, face.side != FaceSide::None);
   if (face.side == FaceSide::None) return;
   QPainter painter(this);
-  QPainterCanvas canvas(painter, fonts_, &layers_);
-  PaintCard(session_.state(), face, canvas, width(), height());
+  if (ahead_ && shownHolds(keyOf(face))) {
+    const auto shown = static_cast<std::size_t>(surfaces_.Shown());
+    PutPicture(painter, pictures_[shown], &tiles_[shown], event->region());
+  } else {
+    QPainterCanvas canvas(painter, fonts_, &layers_);
+    PaintCard(session_.state(), face, canvas, width(), height());
+    if (ahead_) redrawn(surfaces_.Shown());  // the shown picture no longer is what the screen shows
+  }
+  queueDrawAhead();
+}
+
+FaceKey TPaintBox::keyOf(const CardFace& face) const {
+  return FaceKeyOf(session_.state(), face, width(), height(), devicePixelRatioF());
+}
+
+void TPaintBox::showFace() {
+  const CardFace face = session_.Face();
+  const std::optional<int> spare =
+      ahead_ && face.side != FaceSide::None ? surfaces_.Holding(keyOf(face)) : std::nullopt;
+  if (!spare || *spare == surfaces_.Shown()) {
+    paintPending_ = true;
+    update();
+    return;
+  }
+  ++aheadShown_;
+  const bool known = changedKnown(*spare);
+  const QRegion changed = changed_[static_cast<std::size_t>(*spare)].region;
+  swapIn(*spare, keyOf(face));
+  if (!known) {
+    paintPending_ = true;
+    update();
+  } else if (!changed.isEmpty()) {
+    paintPending_ = true;
+    update(changed);  // the backing store keeps every other pixel, which both faces share
+  } else {
+    queueDrawAhead();
+  }
+}
+
+bool TPaintBox::changedKnown(int spare) const {
+  const Changed& c = changed_[static_cast<std::size_t>(spare)];
+  const int shown = surfaces_.Shown();
+  return surfaces_.Holds(spare) && surfaces_.Holds(shown) && c.against == shown &&
+         c.ofGeneration == generation_[static_cast<std::size_t>(spare)] &&
+         c.againstGeneration == generation_[static_cast<std::size_t>(shown)];
+}
+
+// `spare` becomes the shown picture. Where the one shown before differs from it is the same
+// region; a third picture differs from the new one only where it differed from the old one or the
+// old one from the new, so the two regions together cover it.
+void TPaintBox::swapIn(int spare, const FaceKey& key) {
+  const int was = surfaces_.Shown();
+  std::array<bool, FaceSurfaces::kSurfaces> known{};
+  for (int n = 0; n < FaceSurfaces::kSurfaces; ++n) known[static_cast<std::size_t>(n)] = n != was && changedKnown(n);
+  surfaces_.Show(key);
+  const QRegion swapped = changed_[static_cast<std::size_t>(spare)].region;
+  const auto against = [this, spare](int n, const QRegion& region) {
+    changed_[static_cast<std::size_t>(n)] = {generation_[static_cast<std::size_t>(n)], spare,
+                                             generation_[static_cast<std::size_t>(spare)], region};
+  };
+  for (int n = 0; n < FaceSurfaces::kSurfaces; ++n) {
+    if (n == spare) continue;
+    if (n == was && known[static_cast<std::size_t>(spare)]) {
+      against(n, swapped);
+    } else if (n != was && known[static_cast<std::size_t>(n)] && known[static_cast<std::size_t>(spare)]) {
+      against(n, changed_[static_cast<std::size_t>(n)].region.united(swapped));
+    } else {
+      changed_[static_cast<std::size_t>(n)] = {};
+    }
+  }
+}
+
+void TPaintBox::redrawn(int surface) {
+  surfaces_.Clear(surface);
+  ++generation_[static_cast<std::size_t>(surface)];
+}
+
+void TPaintBox::setDrawAhead(bool on) {
+  ahead_ = on;
+  if (!on) dropFaces();
+}
+
+void TPaintBox::dropFaces() {
+  aheadTimer_->stop();
+  surfaces_.DropAll();
+  for (QImage& p : pictures_) p = QImage();
+  for (TileColours& t : tiles_) t = {};
+  for (int& g : generation_) ++g;
+}
+
+// After the paint that queued it, so the card shown is on the screen first; one picture a turn of
+// the event loop, so a key waits for at most one face's drawing and one comparison.
+void TPaintBox::queueDrawAhead() {
+  if (ahead_ && !aheadTimer_->isActive()) aheadTimer_->start();
+}
+
+bool TPaintBox::drawAheadStep() {
+  if (!ahead_ || paintPending_ || !isVisible() || width() <= 0 || height() <= 0) return false;
+  const CardFace face = session_.Face();
+  if (face.side == FaceSide::None) return false;
+  const double ratio = devicePixelRatioF();
+  if (std::ceil(width() * ratio) * std::ceil(height() * ratio) > static_cast<double>(kAheadMaxPixels)) {
+    if (!pictures_[0].isNull() || !pictures_[1].isNull() || !pictures_[2].isNull()) dropFaces();
+    return false;
+  }
+  const FaceKey now = keyOf(face);
+  const int shown = surfaces_.Shown();
+  if (!surfaces_.Holding(now)) return drawFace(shown, now);
+  if (!shownHolds(now)) {  // painted at a paint that came before its key: the spare is the screen's
+    for (Changed& c : changed_) c = {};
+    surfaces_.Show(now);
+    return true;
+  }
+  for (int n = 0; n < FaceSurfaces::kSurfaces; ++n) {
+    if (n != shown && surfaces_.Holds(n) && !changedKnown(n)) {
+      compare(n);
+      return true;
+    }
+  }
+  const auto next = surfaces_.Next(FacesToDrawAhead(session_, width(), height(), ratio));
+  if (!next) return false;
+  if (drawFace(next->first, next->second)) compare(next->first);
+  return true;
+}
+
+bool TPaintBox::drawFace(int surface, const FaceKey& key) {
+  redrawn(surface);
+  QImage& picture = pictures_[static_cast<std::size_t>(surface)];
+  const double ratio = devicePixelRatioF();
+  const QSize size(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
+  if (picture.size() != size) picture = QImage(size, QImage::Format_RGB32);
+  if (picture.isNull()) return false;  // no memory for it: the key draws this face
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::black);
+  {
+    QPainter painter(&picture);
+    QPainterCanvas canvas(painter, fonts_, &layers_);
+    PaintCard(session_.state(), key.face, canvas, width(), height());
+  }
+  tiles_[static_cast<std::size_t>(surface)] = UniformTiles(picture, kTile);
+  surfaces_.Hold(surface, key);
+  return true;
+}
+
+void TPaintBox::compare(int spare) {
+  const int shown = surfaces_.Shown();
+  const QImage& picture = pictures_[static_cast<std::size_t>(spare)];
+  const QRegion device = ChangedTiles(picture, pictures_[static_cast<std::size_t>(shown)], kTile);
+  changed_[static_cast<std::size_t>(spare)] = {generation_[static_cast<std::size_t>(spare)], shown,
+                                               generation_[static_cast<std::size_t>(shown)],
+                                               LogicalCover(device, picture.devicePixelRatio())};
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
@@ -103,6 +262,7 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
 
 void TPaintBox::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  dropFaces();  // pictures of the old size are never shown again
   emit resized();
 }
 
@@ -304,7 +464,7 @@ void TForm1::ExitMenuClick() { close(); }
 void TForm1::PaintBox1Paint() {
   session_.Settle(PaintBox1->width(), PaintBox1->height());
   pullEntries();
-  PaintBox1->update();
+  PaintBox1->showFace();
   AnnounceCard(PaintBox1);
   schedulePace();
 }

@@ -4,7 +4,9 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
+#include <QRegion>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +14,8 @@
 
 #include "app/click_gate.h"
 #include "dialogs/setup_dialog.h"
+#include "draw/changed_rect.h"
+#include "draw/faces_ahead.h"
 #include "draw/japanese_font.h"
 #include "draw/qpainter_canvas.h"
 #include "drills/card_session.h"
@@ -51,6 +55,24 @@ class TPaintBox : public QWidget {
   // What the card shown says, for assistive technology ("" while no card is shown).
   std::string spokenText() const;
 
+  // Shows the session's face. A face drawn ahead becomes the shown picture and only the tiles where
+  // it differs from the face on the screen are repainted; any other face is drawn at the paint.
+  void showFace();
+  // Drawing the faces of Enter and Esc ahead, in idle time (on from the start; tests turn it off to
+  // draw every face at its key). Off lets go of the pictures.
+  void setDrawAhead(bool on);
+  bool drawAhead() const { return ahead_; }
+  // One turn of idle work: the face on the screen as the shown picture, a spare's changed region,
+  // or one face drawn ahead. False when there was nothing to do.
+  bool drawAheadStep();
+  // Keys whose face was found drawn ahead, since the surface was made.
+  int aheadShown() const { return aheadShown_; }
+  // An update asked for and not painted yet (idle work waits for it).
+  bool paintPending() const { return paintPending_; }
+  // Above this many device pixels nothing is drawn ahead: three pictures of 8000 x 8000 would take
+  // 768 MB. 5120 x 2880 (5K) takes 3 x 59 MB.
+  static constexpr qint64 kAheadMaxPixels = qint64{5120} * 2880;
+
  signals:
   void resized();
   // A left click or a tap asks for Enter, a right click for Esc, once the window is in use.
@@ -63,10 +85,39 @@ class TPaintBox : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  // Where a spare differs from the picture `against`, as each was when compared (logical pixels).
+  struct Changed {
+    int ofGeneration = -1;
+    int against = -1;
+    int againstGeneration = 0;
+    QRegion region;
+  };
+  // The side of the tiles a changed region is made of and a picture's tiles of one colour are
+  // filled by, in device pixels.
+  static constexpr int kTile = 32;
+  FaceKey keyOf(const CardFace& face) const;
+  bool shownHolds(const FaceKey& key) const { return surfaces_.Holding(key) == surfaces_.Shown(); }
+  bool changedKnown(int spare) const;
+  void swapIn(int spare, const FaceKey& key);
+  void redrawn(int surface);
+  bool drawFace(int surface, const FaceKey& key);
+  void compare(int spare);
+  void dropFaces();
+  void queueDrawAhead();
+
   const CardSession& session_;
   CellFonts& fonts_;
   LayerCache layers_;
   ClickGate clicks_;
+  FaceSurfaces surfaces_;
+  std::array<QImage, FaceSurfaces::kSurfaces> pictures_;  // Format_RGB32 at the device pixel ratio
+  std::array<TileColours, FaceSurfaces::kSurfaces> tiles_;  // each picture's tiles of one colour
+  std::array<int, FaceSurfaces::kSurfaces> generation_{};  // counts each picture's redraws
+  std::array<Changed, FaceSurfaces::kSurfaces> changed_{};
+  QTimer* aheadTimer_ = nullptr;
+  bool ahead_ = true;
+  bool paintPending_ = false;  // an update asked for and not painted yet: idle work waits for it
+  int aheadShown_ = 0;
 };
 
 class TForm1 : public QMainWindow, public CardWindow {
