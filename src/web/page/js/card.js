@@ -11,9 +11,11 @@ function cardView(app, card, words) {
 }
 
 // Gives what the module calls after every drawing of the card: the faces Enter and Esc would show
-// next are then drawn on the card's spare canvases, one at a time, when the page is idle (after the
-// frame where there is no idle callback: WebKit), so that a key shows its face without drawing. None
-// while a dialog or a screen over the card is open; its closing draws the card, which asks again.
+// next are then drawn on the card's spare canvases, one at a time, so that a key shows its face
+// without drawing. They wait for the next animation frame, so that the frame showing the card is
+// never held up by them, and then for an idle time (where there is no idle callback, WebKit, for the
+// end of that frame). None while a dialog or a screen over the card is open; its closing draws the
+// card, which asks again.
 function drawAheadWhenIdle(app) {
   let queued = false;
   const run = () => {
@@ -21,11 +23,14 @@ function drawAheadWhenIdle(app) {
     if (document.querySelector('dialog[open]')) return;
     if (app.drawAhead()) queue();
   };
+  const whenIdle = () => {
+    if (window.requestIdleCallback) requestIdleCallback(run, { timeout: 500 });
+    else setTimeout(run, 0);
+  };
   function queue() {
     if (queued) return;
     queued = true;
-    if (window.requestIdleCallback) requestIdleCallback(run, { timeout: 500 });
-    else requestAnimationFrame(() => setTimeout(run, 0));
+    requestAnimationFrame(whenIdle);
   }
   return queue;
 }
