@@ -53,7 +53,7 @@ CARD_RUN = """
 const [kind, settings, texts, cells, presses, batches, batch, done] = arguments;
 (async () => {
   const app = window.numbarioTesting.app;
-  const c = document.getElementById('card');
+  const c = cardCanvas();
   const ctx = c.getContext('2d');
   const floorCanvas = document.createElement('canvas');
   floorCanvas.width = c.width;
@@ -158,10 +158,10 @@ def key_to_paint(engine, page, floor_url, scale):
         # A card surface of 1920 x 1080 CSS pixels (times the scale in device pixels) below the menu bar.
         menu = browser.call("return innerHeight - document.getElementById('card').clientHeight")
         browser.set_viewport(1920, 1080 + menu)
-        wait_for(browser, f"return document.getElementById('card').width === {1920 * scale}",
+        wait_for(browser, f"return cardCanvas().width === {1920 * scale}",
                  "the card did not take the surface's size")
         browser.call(FLOOR_CARD)
-        w, h = browser.call("const c = document.getElementById('card'); return [c.width, c.height]")
+        w, h = browser.call("const c = cardCanvas(); return [c.width, c.height]")
         cards = {}
         for name, kind, settings, question, answer in FACES:
             cells = [browser.call("return numbarioTesting.fitHeight(arguments[0], arguments[1], arguments[2])", t, w, h)

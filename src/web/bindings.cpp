@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "draw/faces.h"
+#include "draw/faces_ahead.h"
 #include "draw/review_tiles.h"
 #include "draw/fit_text.h"
 #include "draw/svg_canvas.h"
@@ -358,7 +359,10 @@ class WebApp {
     const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     width_ = static_cast<std::int32_t>(std::lround(std::max(0.0, cssWidth) * ratio));
     height_ = static_cast<std::int32_t>(std::lround(std::max(0.0, cssHeight) * ratio));
+    if (width_ != ahead_.width || height_ != ahead_.height || ratio != ratio_) dropAhead();
+    ratio_ = ratio;
     WebCanvas::SetSize(width_, height_);
+    surfaces_.Clear(surfaces_.Shown());
     session_.Settle(width_, height_);
     paint();
   }
@@ -377,19 +381,50 @@ class WebApp {
     return out;
   }
 
+  // Shows the face now: the card's surface that holds it when one does (drawn ahead, or already
+  // shown), else drawn on the surface shown.
   void paint() {
     const CardFace face = session_.Face();
     if (face.side == FaceSide::None) {
       WebCanvas::Clear();
-      return;
+      surfaces_.Clear(surfaces_.Shown());
+    } else if (const FaceKey key = keyOf(face); ahead_.on && surfaces_.Holding(key)) {
+      if (*surfaces_.Holding(key) != surfaces_.Shown()) ++ahead_.shown;
+      surfaces_.Show(key);
+      WebCanvas::ShowCard(surfaces_.Shown());
+    } else {
+      WebCanvas canvas(&fits_, &layers_);
+      PaintCard(state_, face, canvas, width_, height_);
+      if (ahead_.on) surfaces_.Hold(surfaces_.Shown(), key);
     }
-    WebCanvas canvas(&fits_, &layers_);
-    PaintCard(state_, face, canvas, width_, height_);
+    if (!paintListener_.isUndefined()) paintListener_();
   }
+
+  // Draws one of the faces Enter and Esc would show next on a spare surface of the card, for the key
+  // to show without drawing; the page calls it when idle. True while another is wanted. Nothing is
+  // drawn ahead while no card of a deck shows (the solo screen's card is another).
+  bool drawAhead() {
+    if (!ahead_.on || width_ <= 0 || height_ <= 0 || session_.Solo()) return false;
+    const std::vector<FaceKey> wanted = FacesToDrawAhead(session_, width_, height_, ratio_);
+    const auto next = surfaces_.Next(wanted);
+    if (!next) return false;
+    const std::string_view spare = kCardSurfaces[next->first];
+    WebCanvas::SetSize(width_, height_, spare);
+    WebCanvas canvas(&fits_, &layers_, spare);
+    PaintCard(state_, next->second.face, canvas, width_, height_);
+    surfaces_.Hold(next->first, next->second);
+    ahead_.width = width_;
+    ahead_.height = height_;
+    return surfaces_.Next(wanted).has_value();
+  }
+
+  // `listener` is called after every drawing of the card, so the page draws ahead once it is idle.
+  void onPaint(val listener) { paintListener_ = listener; }
 
   // Draws on the page's canvas of id `surface`, sized to w x h device pixels, the face the key named
   // `key` would show next ("" for none: the face shown now); the card and its state stay as they are.
   void drawAfter(const std::string& surface, const std::string& key, int w, int h) {
+    if (surface == kCardSurface) surfaces_.Clear(surfaces_.Shown());
     WebCanvas::SetSize(w, h, surface);
     WebCanvas canvas(&fits_, &layers_, surface);
     PaintCard(state_, session_.FaceAfter({key}), canvas, w, h);
@@ -595,6 +630,7 @@ class WebApp {
     SoloOptions options;
     options.mode = mode == 1 ? AnswerMode::SelfMarked : AnswerMode::Typed;
     options.limitSeconds = LimitSeconds(std::atoi(limit.c_str()));
+    dropAhead();  // the solo screen draws its own card
     const CardSession::SoloStart started = session_.StartSolo(code, options, showTime, Ms(nowMs));
     val result = val::object();
     result.set("ok", !started.error);
@@ -669,6 +705,18 @@ class WebApp {
 
   friend class WebAppTesting;
 
+  FaceKey keyOf(const CardFace& face) const { return FaceKeyOf(state_, face, width_, height_, ratio_); }
+
+  // Forgets the faces drawn ahead and gives up the spares' backing stores (0 x 0), which are drawn
+  // again at the card's size when needed.
+  void dropAhead() {
+    surfaces_.DropAll();
+    for (int n = 0; n < FaceSurfaces::kSurfaces; ++n) {
+      if (n != surfaces_.Shown()) WebCanvas::SetSize(0, 0, kCardSurfaces[n]);
+    }
+    ahead_.width = ahead_.height = 0;
+  }
+
   // As the desktop's paint request: settle the state for the surface, then draw.
   void redraw() {
     session_.Settle(width_, height_);
@@ -684,6 +732,14 @@ class WebApp {
   WebLayerCache layers_;
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
+  double ratio_ = 1.0;
+  FaceSurfaces surfaces_;
+  struct {
+    bool on = true;  // off only in tests, which compare with the faces drawn at the key
+    std::int32_t width = 0, height = 0;  // of the spares drawn, in device pixels; 0 when given up
+    int shown = 0;  // keys that showed a face drawn ahead
+  } ahead_;
+  val paintListener_ = val::undefined();
   val cardListener_ = val::undefined();
   val paceListener_ = val::undefined();
   double scriptedMs_ = -1;  // the clock a test set, in ms; below 0 the page's own
@@ -754,6 +810,18 @@ class WebAppTesting {
 
   // Bytes of the module's heap held by live allocations (not what the heap has grown to).
   static double heapInUse() { return static_cast<double>(mallinfo().uordblks); }
+
+  // Drawing ahead on (as the page starts) or off: off, every face is drawn at its key.
+  static void drawAhead(WebApp& app, bool on) {
+    app.ahead_.on = on;
+    app.dropAhead();
+  }
+  // How many of the app's paints showed a face drawn ahead.
+  static int aheadShown(const WebApp& app) { return app.ahead_.shown; }
+  // Whether every face worth drawing ahead is held.
+  static bool aheadReady(const WebApp& app) {
+    return !app.surfaces_.Next(FacesToDrawAhead(app.session_, app.width_, app.height_, app.ratio_));
+  }
 };
 
 }  // namespace numbario
@@ -775,6 +843,8 @@ EMSCRIPTEN_BINDINGS(numbario) {
       .function("keyDown", &WebApp::keyDown)
       .function("paint", &WebApp::paint)
       .function("drawAfter", &WebApp::drawAfter)
+      .function("drawAhead", &WebApp::drawAhead)
+      .function("onPaint", &WebApp::onPaint)
       .function("countLabel", &WebApp::countLabel)
       .function("color", &WebApp::color)
       .function("setColor", &WebApp::setColor)
@@ -817,6 +887,9 @@ EMSCRIPTEN_BINDINGS(numbario) {
       .class_function("sheetLines", &numbario::WebAppTesting::sheetLines)
       .class_function("sheetPages", &numbario::WebAppTesting::sheetPages)
       .class_function("heapInUse", &numbario::WebAppTesting::heapInUse)
+      .class_function("drawAhead", &numbario::WebAppTesting::drawAhead)
+      .class_function("aheadShown", &numbario::WebAppTesting::aheadShown)
+      .class_function("aheadReady", &numbario::WebAppTesting::aheadReady)
       .class_function("scriptClock", &numbario::WebAppTesting::scriptClock)
       .class_function("lessonStep", &numbario::WebAppTesting::lessonStep);
 }

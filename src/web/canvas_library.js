@@ -1,7 +1,8 @@
 // The card canvas's JavaScript half, linked into the module (--js-library): the 2D context of each
-// canvas the module draws on (the page's card, by its id as page/js/frame.js lists it, or any canvas
-// of the page by its id), with the colour strings already made and the font last set. The card's is
-// Module.nbCard; the one drawn on now is Module.nbAt. Layer pictures are the module's, for every canvas.
+// canvas the module draws on (the card's three stacked canvases in the page's card element, by its id
+// as page/js/frame.js lists it, or any canvas of the page by its id), with the colour strings already
+// made and the font last set. The card's canvas shown now is Module.nbCard, all three Module.nbCards;
+// the one drawn on now is Module.nbAt. Layer pictures are the module's, for every canvas.
 // Each function here is declared extern "C" in web_canvas.cpp, which calls them.
 mergeInto(LibraryManager.library, {
   nb_card_init: function() {
@@ -46,24 +47,41 @@ mergeInto(LibraryManager.library, {
       };
       return surface;
     };
-    var card = surfaceOf(pageElement("card"));
+    // The card's canvases, stacked: the one of class "shown" is seen, the others hold faces drawn
+    // ahead. Surface n of the module is canvas (n + base) % 3, base the one shown as the module starts
+    // (a second module instance of the same page, as a test starts, takes the card as it is).
+    var canvases = Array.from(pageElement("card").getElementsByTagName("canvas"));
+    var cards = canvases.map(surfaceOf);
+    var base = Math.max(0, canvases.findIndex(function(c) { return c.classList.contains("shown"); }));
+    var card = cards[base];
     var ctx = card.ctx;
     // cell height (ascent plus descent) and ascent per pixel of font size
     ctx.font = "normal 1000px NumbarioGothic";
     var m = ctx.measureText("M");
     var ascent = m.fontBoundingBoxAscent, descent = m.fontBoundingBoxDescent;
     if (!(ascent > 0) || !(descent >= 0)) { ascent = 880; descent = 120; }
-    card.cellPerPixel = (ascent + descent) / 1000;
-    card.ascentPerPixel = ascent / 1000;
+    Module.nbCellPerPixel = (ascent + descent) / 1000;
+    Module.nbAscentPerPixel = ascent / 1000;
+    Module.nbCards = cards;
+    Module.nbCardOf = function(n) { return cards[(n + base) % cards.length]; };
     Module.nbCard = card;
     Module.nbAt = card;
-    Module.nbSurfaces = new Map([["card", card]]);
+    Module.nbSurfaces = new Map();
     Module.nbSurfaceOf = surfaceOf;
   },
 
-  // Draws on the canvas of that id from now on ("card" is the card's, whatever its element id).
+  // Draws on the canvas of that id from now on: "card" is the card's canvas shown now, "card:N" the
+  // card's surface N (0 to 2), whatever their elements' ids.
   nb_use: function(name, len) {
     var id = UTF8ToString(name, len);
+    if (id === "card") {
+      Module.nbAt = Module.nbCard;
+      return;
+    }
+    if (id.startsWith("card:")) {
+      Module.nbAt = Module.nbCardOf(+id.slice(5));
+      return;
+    }
     var surface = Module.nbSurfaces.get(id);
     if (!surface) {
       surface = Module.nbSurfaceOf(document.getElementById(id));
@@ -72,8 +90,19 @@ mergeInto(LibraryManager.library, {
     Module.nbAt = surface;
   },
 
-  nb_cell_per_pixel: function() { return Module.nbCard.cellPerPixel; },
-  nb_ascent_per_pixel: function() { return Module.nbCard.ascentPerPixel; },
+  // Shows the card's surface n and hides the others: a change of their visibility, nothing drawn.
+  nb_show_card: function(n) {
+    var shown = Module.nbCardOf(n);
+    for (var i = 0; i < Module.nbCards.length; i++) {
+      var card = Module.nbCards[i];
+      if (card !== shown) card.canvas.classList.remove("shown");
+    }
+    shown.canvas.classList.add("shown");
+    Module.nbCard = shown;
+  },
+
+  nb_cell_per_pixel: function() { return Module.nbCellPerPixel; },
+  nb_ascent_per_pixel: function() { return Module.nbAscentPerPixel; },
   nb_set_size: function(w, h) {
     var canvas = Module.nbAt.canvas;
     canvas.width = w;

@@ -11,6 +11,7 @@
 extern "C" {
 void nb_card_init();
 void nb_use(const char* name, int len);
+void nb_show_card(int n);
 double nb_cell_per_pixel();
 double nb_ascent_per_pixel();
 void nb_set_size(int w, int h);
@@ -59,6 +60,11 @@ void WebCanvas::Clear(std::string_view surface) {
 void WebCanvas::SetSize(std::int32_t w, std::int32_t h, std::string_view surface) {
   UseSurface(surface);
   nb_set_size(w, h);
+}
+
+void WebCanvas::ShowCard(int n) {
+  nb_card_init();
+  nb_show_card(n);
 }
 
 double WebCanvas::FontPixelSize(std::int32_t cellHeight) {

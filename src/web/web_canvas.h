@@ -37,8 +37,10 @@ class WebLayerCache {
   int nextId_ = 1;
 };
 
-// The page's card, as the canvas library names it whatever its element id.
+// The page's card, as the canvas library names it whatever its element id: the card's canvas shown now.
 inline constexpr std::string_view kCardSurface = "card";
+// The card's three stacked canvases, by the surface numbers of FaceSurfaces (draw/faces_ahead.h).
+inline constexpr std::string_view kCardSurfaces[] = {"card:0", "card:1", "card:2"};
 
 // Draws in device pixels on the card, or on the page's canvas whose id is `surface` (a spare canvas,
 // a tile). Fonts are the page's NumbarioGothic, sized by cell height with the face's own ratio of
@@ -78,6 +80,8 @@ class WebCanvas final : public Canvas {
   static void Clear(std::string_view surface = kCardSurface);
   // Sets the canvas's backing store to w x h device pixels (which clears it).
   static void SetSize(std::int32_t w, std::int32_t h, std::string_view surface = kCardSurface);
+  // Makes the card's surface `n` (of kCardSurfaces) the one seen, and kCardSurface from now on.
+  static void ShowCard(int n);
 
   // The CSS pixel size of the font whose cell is `cellHeight` pixels high; the default size for 0 or less.
   static double FontPixelSize(std::int32_t cellHeight);

@@ -17,7 +17,7 @@ ENGINE, PAGE = None, None
 # pixels are there, and whether a redraw from the kept dial gives the same picture; and counts the
 # pictures the card makes (a canvas each) and keeps at each step.
 CLOCK = """
-const c = document.getElementById('card');
+const c = cardCanvas();
 const ctx = c.getContext('2d');
 const snap = () => ctx.getImageData(0, 0, 800, 600).data;
 const at = (d, x, y) => Array.from(d.slice((y * 800 + x) * 4, (y * 800 + x) * 4 + 3));
@@ -73,7 +73,7 @@ AHEAD = """
 const spare = document.createElement('canvas');
 spare.id = 'spareFace';
 document.body.append(spare);
-const card = document.getElementById('card');
+const card = cardCanvas();
 const pixels = (c) => c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
 const same = (a, b) => a.length === b.length && a.every((v, i) => v === b[i]);
 const rows = [];
@@ -108,7 +108,7 @@ WIDEST = {"numbers": ["  8  ", "  10  "], "what": ["4と1で", "  8  "], "add": 
 # and column have any.
 WHOLE = """
 const [surfaces, texts] = args;
-const c = document.getElementById('card');
+const c = cardCanvas();
 const ctx = c.getContext('2d', {willReadFrequently: true});
 const lit = (x, y, w, h) => {
   if (w <= 0 || h <= 0) return 0;

@@ -38,7 +38,7 @@ def shared_browser(engine, width=1000, height=700):
 
 # Counts the canvas pixels of each given "#rrggbb" colour, exactly.
 COUNT_COLOURS = """
-const c = document.getElementById('card');
+const c = cardCanvas();
 const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
 const wanted = arguments[0].map((h) => [1, 3, 5].map((i) => parseInt(h.substr(i, 2), 16)));
 const counts = wanted.map(() => 0);

@@ -2,7 +2,8 @@
 """A school day at the front of a class, in one engine: 10,000 key presses and 100 resizes across the
 eight drills. The first round warms every drill and cache; over the nine rounds after it (9,000 keys)
 the module's heap and (where the engine reports it) the script heap grow by less than 512 KiB (so a
-leak of 100 bytes a key fails), and the page keeps as many elements and canvases as it had.
+leak of 100 bytes a key fails), and the page keeps as many elements and canvases as it had, with the
+faces drawn ahead as the page draws them: the card's three canvases, one seen, none of an old size.
 
 In WebKit the soak has a MiniBrowser of its own that draws canvases on the CPU: WebKitGTK's accelerated
 canvas traps in its own code part-way through this many cards (engines.WEBKIT_CPU_CANVAS), whatever page
@@ -29,7 +30,7 @@ STEPS = ["Enter", "Enter", "Enter", "Escape", "Escape", "x"]
 # Whether the card's top row of pixels shows the screen colour (black, opaque): read after a resize,
 # which clears the canvas until the card is drawn again.
 SCREEN_ON_TOP_ROW = """
-const c = document.getElementById('card');
+const c = cardCanvas();
 const row = c.getContext('2d').getImageData(0, 0, c.width, 1).data;
 for (let p = 0; p < row.length; p += 4) if (row[p] === 0 && row[p + 1] === 0 && row[p + 2] === 0 && row[p + 3] === 255) return true;
 return false;
@@ -40,6 +41,15 @@ COUNTS = """
 const card = numbarioTesting.M.nbCard;
 return {elements: document.getElementsByTagName('*').length,
         canvases: document.getElementsByTagName('canvas').length + (card && card.layers ? card.layers.size : 0)};
+"""
+
+# The card's canvases (the faces drawn ahead are on them): [how many, how many seen, whether each is
+# either of the card's size or given up (0 x 0), keys that showed a face drawn ahead].
+CARD_CANVASES = """
+const all = [...document.querySelectorAll('#card > canvas')], shown = cardCanvas();
+return [all.length, all.filter((c) => c.classList.contains('shown')).length,
+        all.every((c) => (c.width === shown.width && c.height === shown.height) || c.width * c.height === 0),
+        numbarioTesting.M.WebAppTesting.aheadShown(numbarioTesting.app)];
 """
 
 
@@ -54,7 +64,7 @@ class SoakTest(unittest.TestCase):
         self.s.load()
 
     def fitted(self, width, height):
-        return self.s.js("const c = document.getElementById('card'); const r = c.getBoundingClientRect();"
+        return self.s.js("const c = cardCanvas(); const r = c.getBoundingClientRect();"
                          "return innerWidth === arguments[0] && innerHeight === arguments[1]"
                          " && c.width === Math.round(r.width * devicePixelRatio)"
                          " && c.height === Math.round(r.height * devicePixelRatio);", width, height)
@@ -92,12 +102,15 @@ class SoakTest(unittest.TestCase):
                 self.assertTrue(s.js(SCREEN_ON_TOP_ROW), "the card is drawn after a resize")
             self.assertEqual(s.console_errors(), [], f"round {round_ + 1}")
             heap, counts = s.heap(), s.js(COUNTS)
+            canvases, seen, sized, ahead = s.js(CARD_CANVASES)
+            self.assertEqual((canvases, seen, sized), (3, 1, True), f"round {round_ + 1}: the card's canvases")
             if after_first is None:
                 after_first = heap, counts
                 self.assertIsNotNone(heap["wasm"], "the module reports its heap")
-            print(f"{ENGINE} round {round_ + 1}: module heap {heap['wasm']} B, script heap {heap['js']} B, {counts}",
-                  file=sys.stderr)
+            print(f"{ENGINE} round {round_ + 1}: module heap {heap['wasm']} B, script heap {heap['js']} B, {counts},"
+                  f" {ahead} faces shown drawn ahead", file=sys.stderr)
         self.assertEqual(counts, after_first[1], "elements or canvases piled up after the first round")
+        self.assertGreater(ahead, 0, "no key showed a face drawn ahead")
         for part in ("wasm", "js"):
             if after_first[0][part] is not None:
                 growth = heap[part] - after_first[0][part]

@@ -411,7 +411,7 @@ class PageTest(unittest.TestCase):
         s = self.s
         self.run_addition("3")
         def backing(on=s):  # the canvas's backing size, its CSS size and the ratio
-            return on.js("const c = document.getElementById('card'); const r = c.getBoundingClientRect();"
+            return on.js("const c = cardCanvas(); const r = c.getBoundingClientRect();"
                          "return [c.width, c.height, r.width, r.height, devicePixelRatio];")
         def follows(ratio, on=s):
             w, h, cw, ch, dpr = backing(on)

@@ -18,8 +18,8 @@ import fit_heights_test
 import page_session
 
 # unittest modules that read the engine and the page from their ENGINE and PAGE.
-MODULES = ["card_canvas_test", "test_page", "lesson_test", "share_test", "review_test", "solo_test", "a11y_test",
-           "soak_test"]
+MODULES = ["card_canvas_test", "ahead_test", "test_page", "lesson_test", "share_test", "review_test", "solo_test",
+           "a11y_test", "soak_test"]
 # Modules that get a browser of their own in an engine. WebKitGTK's driver carries pointer and
 # modifier state from one page to the next that it cannot be told to forget: after test_page, the
 # live-region test's click on the card did not arrive, and after the live-region test's clicks,

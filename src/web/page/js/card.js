@@ -1,6 +1,42 @@
-// The card: its canvas kept at the device pixels it covers, what a mouse, a finger or a pen does on
-// it, and its words for screen readers. The module draws on it through src/web/canvas_library.js.
-function cardView(app, canvas, words) {
+// The card: its canvases kept at the device pixels they cover, the faces drawn ahead when idle, what
+// a mouse, a finger or a pen does on it, and its words for screen readers. `card` is the page's card
+// element, which keeps the focus, the role and the name; the module draws on its stacked canvases
+// through src/web/canvas_library.js and shows one of them (cardCanvas()).
+function cardView(app, card, words) {
+  const dialogClosed = cardWords(app, words);
+  cardFit(app, card, card.getElementsByTagName('canvas')[0]);
+  cardPointer(app, card);
+  app.onPaint(drawAheadWhenIdle(app));
+  return { focus: () => card.focus({ preventScroll: true }), dialogClosed };
+}
+
+// Gives what the module calls after every drawing of the card: the faces Enter and Esc would show
+// next are then drawn on the card's spare canvases, one at a time, so that a key shows its face
+// without drawing. They wait for the next animation frame, so that the frame showing the card is
+// never held up by them, and then for an idle time (where there is no idle callback, WebKit, for the
+// end of that frame). None while a dialog or a screen over the card is open; its closing draws the
+// card, which asks again.
+function drawAheadWhenIdle(app) {
+  let queued = false;
+  const run = () => {
+    queued = false;
+    if (document.querySelector('dialog[open]')) return;
+    if (app.drawAhead()) queue();
+  };
+  const whenIdle = () => {
+    if (window.requestIdleCallback) requestIdleCallback(run, { timeout: 500 });
+    else setTimeout(run, 0);
+  };
+  function queue() {
+    if (queued) return;
+    queued = true;
+    requestAnimationFrame(whenIdle);
+  }
+  return queue;
+}
+
+// The card's words for screen readers; gives dialogClosed, called as a dialog over the card closes.
+function cardWords(app, words) {
   // A polite live region that follows every step; it is never focused, so the keys stay the card's.
   // While a modal dialog is open the page behind it is inert, and a browser may never pass on what
   // changes there; as the dialog closes Firefox builds that part of its tree anew, some frames later,
@@ -18,7 +54,7 @@ function cardView(app, canvas, words) {
     if (document.querySelector('dialog[open]')) held = text;
     else write(text);
   });
-  function dialogClosed() {
+  return function dialogClosed() {
     if (held === null) return;
     const closed = performance.now();
     let frames = 0;
@@ -29,12 +65,15 @@ function cardView(app, canvas, words) {
       else frame = requestAnimationFrame(settle);
     };
     frame = requestAnimationFrame(settle);
-  }
+  };
+}
 
-  // The backing store covers the canvas's CSS box at the present pixel ratio.
+// The canvases' backing store covers the card's CSS box at the present pixel ratio; `canvas` is one
+// of them, all of the card's size.
+function cardFit(app, card, canvas) {
   let fittedRatio = 0;
   function fit() {
-    const r = canvas.getBoundingClientRect();
+    const r = card.getBoundingClientRect();
     fittedRatio = window.devicePixelRatio || 1;
     app.resize(r.width, r.height, fittedRatio);
   }
@@ -59,13 +98,16 @@ function cardView(app, canvas, words) {
   setInterval(() => {
     if ((window.devicePixelRatio || 1) !== fittedRatio) fit();
   }, 1000);
+}
 
+// What a mouse, a finger or a pen does on the card.
+function cardPointer(app, card) {
   // A mouse acts at the press: left like Enter, right like Esc. A touch or pen acts at the lift:
   // a tap is Enter; a deliberate swipe to the right (a quarter of the card wide, mostly sideways)
   // steps back like Esc; anything else, or a second finger, does nothing.
   const TAP_SLOP = 24;  // CSS pixels
   let touch = null;
-  canvas.addEventListener('pointerdown', (e) => {
+  card.addEventListener('pointerdown', (e) => {
     if (e.pointerType === 'mouse') {
       if (e.button === 0) app.key('Enter');
       else if (e.button === 2) app.key('Escape');
@@ -73,16 +115,14 @@ function cardView(app, canvas, words) {
     }
     touch = e.isPrimary ? { id: e.pointerId, x: e.clientX, y: e.clientY } : null;
   });
-  canvas.addEventListener('pointerup', (e) => {
+  card.addEventListener('pointerup', (e) => {
     if (!touch || e.pointerId !== touch.id) return;
     const dx = e.clientX - touch.x;
     const dy = e.clientY - touch.y;
     touch = null;
-    if (dx >= canvas.clientWidth / 4 && Math.abs(dy) <= dx / 2) app.key('Escape');
+    if (dx >= card.clientWidth / 4 && Math.abs(dy) <= dx / 2) app.key('Escape');
     else if (Math.hypot(dx, dy) <= TAP_SLOP) app.key('Enter');
   });
-  canvas.addEventListener('pointercancel', () => { touch = null; });
-  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
-
-  return { focus: () => canvas.focus({ preventScroll: true }), dialogClosed };
+  card.addEventListener('pointercancel', () => { touch = null; });
+  card.addEventListener('contextmenu', (e) => e.preventDefault());
 }

@@ -22,6 +22,12 @@ function pageElement(key) {
   return el;
 }
 
+// The card's canvas seen now: #card stacks three, and the module shows the one holding the face
+// (src/web/canvas_library.js); the others hold the faces drawn ahead.
+function cardCanvas() {
+  return pageElement('card').querySelector('canvas.shown');
+}
+
 // The error box over the page that cannot start, unless it already says why: `problem` names one of
 // the texts index.html keeps on the box's text (data-mixed-builds: files of two builds; data-not-loaded:
 // the module did not load or start), which the plea to reload follows. The texts live in index.html,
