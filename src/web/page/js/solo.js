@@ -74,9 +74,12 @@ function soloScreen(app, description, showError, leave) {
       tiles.append(tile);
     });
     for (const tile of tiles.children) {
+      // The face fills the tile's content box, at the screen's own pixels.
       const r = tile.getBoundingClientRect();
       const ratio = window.devicePixelRatio || 1;
-      app.drawTile(tile.id, Number(tile.id.slice(8)), Math.round(r.width * ratio), Math.round(r.height * ratio));
+      const w = r.width - 2 * tile.clientLeft;
+      const h = r.height - 2 * tile.clientTop;
+      app.drawTile(tile.id, Number(tile.id.slice(8)), Math.round(w * ratio), Math.round(h * ratio));
     }
     panels.get('End').querySelector('[data-name="AgainMissed"]').hidden = !view.missedCode;
   }
