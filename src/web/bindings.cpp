@@ -653,6 +653,7 @@ class WebApp {
     o.Number("active", v.active);
     o.Text("mark", v.mark);
     o.Number("card", v.card);
+    o.Number("face", static_cast<int>(session_.SoloFace().side));  // the solo card's side: a new face redraws it
     o.Text("time", v.time);
     o.Text("words", v.words);
     if (v.screen != SoloScreen::End) return;
