@@ -122,6 +122,28 @@ class SoloTest(unittest.TestCase):
         s.wait(lambda: self.view()["mark"] == "○", message="a right answer showed no ○")
         s.wait(lambda: self.view()["card"] != card, message="○ did not lead to the next card")
 
+    def test_a_digit_and_o_leave_the_card_as_drawn_and_the_focus_on_it_and_the_next_card_is_drawn(self):
+        s = self.s
+        self.open_link(golden_decks()[2][0])
+        s.wait(lambda: s.js("return !document.getElementById('solo').hidden"))
+        # A pixel of the card's canvas in a colour no face has: gone once the module draws the card again.
+        stamp = "const g = document.getElementById('soloCard').getContext('2d'); g.fillStyle = '#123457'; g.fillRect(0, 0, 1, 1);"
+        stamped = ("return [...document.getElementById('soloCard').getContext('2d').getImageData(0, 0, 1, 1).data]"
+                   ".join() === '18,52,87,255';")
+        s.js(stamp)
+        card = self.view()["card"]
+        answer = s.js("return numbarioTesting.sheetLines()")[card - 1]["key"].split("=")[-1]
+        for digit in answer:
+            self.tap(digit)
+        s.wait(lambda: self.view()["fields"] == [answer], message="the pad did not show the digits")
+        self.assertTrue(s.js(stamped), "a digit drew the card again")
+        self.tap("Enter")
+        s.wait(lambda: s.text("#solo .soloMark") == "○", message="a right answer showed no ○")
+        self.assertTrue(s.js(stamped), "○ drew the card again")
+        self.assertEqual(s.js("return document.activeElement.id"), "soloCard")
+        s.wait(lambda: self.view()["card"] != card, message="○ did not lead to the next card")
+        s.wait(lambda: not s.js(stamped), message="the next card was not drawn")
+
     def test_at_twice_the_pixel_ratio_the_missed_cards_tiles_are_drawn_at_the_screens_own_pixels(self):
         with engines.launch(ENGINE, 1000, 700, pixel_ratio=2) as browser:
             s = PageSession(ENGINE, PAGE, browser=browser)
