@@ -372,6 +372,18 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   FormKeyDown({name, modified, event->isAutoRepeat()});
 }
 
+bool TForm1::event(QEvent* event) {
+  // While a screen covers the window (ひとりで練習, みんなの端末で), the menu bar's access keys open nothing
+  // behind it: the window takes them, and they do nothing.
+  const bool covered = (soloScreen && soloScreen->isVisible()) || (frmShare && frmShare->isVisible());
+  if (covered && event->type() == QEvent::ShortcutOverride &&
+      (static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier)) {
+    event->accept();
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
 void TForm1::focusInEvent(QFocusEvent* event) {
   QMainWindow::focusInEvent(event);
   // The menu bar hands the focus back as its menu opens: the reader is then on the menu.

@@ -124,6 +124,7 @@ class TForm1 : public QMainWindow, public CardWindow {
   TSoloScreen* soloScreen = nullptr;  // over the card while a solo deck runs
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "app/Fmain.h"
+#include "app/solo_window.h"
 
 namespace numbario {
 
@@ -31,7 +32,7 @@ bool HasKeys(const QWidget* box) {
 // A face of the card: an image named by what the card says, in the card surface's place.
 class CardFaceAccessible : public QAccessibleInterface {
  public:
-  explicit CardFaceAccessible(TPaintBox* box) : box_(box) {}
+  explicit CardFaceAccessible(QWidget* box) : box_(box) {}
   bool isValid() const override { return !box_.isNull(); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return box_->window()->windowHandle(); }
@@ -51,24 +52,32 @@ class CardFaceAccessible : public QAccessibleInterface {
   QAccessible::State state() const override {
     QAccessible::State s;
     s.focusable = true;
-    s.focused = surface() && HasKeys(box_) && surface()->isCurrentFace(this);
+    s.focused = surface() && surface()->hasKeys() && surface()->isCurrentFace(this);
     return s;
   }
 
  private:
   const CardSurfaceAccessible* surface() const { return dynamic_cast<const CardSurfaceAccessible*>(parent()); }
-  QPointer<TPaintBox> box_;
+  QPointer<QWidget> box_;
 };
 
 QAccessibleInterface* CardSurfaceFactory(const QString&, QObject* object) {
   if (auto* box = qobject_cast<TPaintBox*>(object)) return new CardSurfaceAccessible(box);
+  if (auto* card = dynamic_cast<TSoloCard*>(object)) {
+    return new CardSurfaceAccessible(card, [card] { return card->spokenText(); }, [card] { return card->hasKeys(); });
+  }
   return nullptr;
 }
 
 }  // namespace
 
 CardSurfaceAccessible::CardSurfaceAccessible(TPaintBox* box)
+    : CardSurfaceAccessible(box, [box] { return ToQString(box->spokenText()); }, [box] { return HasKeys(box); }) {}
+
+CardSurfaceAccessible::CardSurfaceAccessible(QWidget* box, std::function<QString()> words, std::function<bool()> hasKeys)
     : QAccessibleWidget(box, QAccessible::Graphic),
+      words_(std::move(words)),
+      hasKeys_(std::move(hasKeys)),
       faces_{QAccessible::registerAccessibleInterface(new CardFaceAccessible(box)),
              QAccessible::registerAccessibleInterface(new CardFaceAccessible(box))} {}
 
@@ -101,8 +110,8 @@ bool CardSurfaceAccessible::noteSaid(const QString& words) {
 
 QString CardSurfaceAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Name) return QAccessibleWidget::text(t);
-  const std::string words = static_cast<const TPaintBox*>(widget())->spokenText();
-  return words.empty() ? ToQString(kSurfaceName) : ToQString(words);
+  const QString words = words_();
+  return words.isEmpty() ? ToQString(kSurfaceName) : words;
 }
 
 // The surface never takes the keyboard focus, yet the keys the window takes step its cards: while
@@ -110,7 +119,7 @@ QString CardSurfaceAccessible::text(QAccessible::Text t) const {
 QAccessible::State CardSurfaceAccessible::state() const {
   QAccessible::State s = QAccessibleWidget::state();
   s.focusable = true;
-  s.focused = HasKeys(widget());
+  s.focused = hasKeys_();
   return s;
 }
 
@@ -124,16 +133,21 @@ void InstallCardSurfaceAccessible() {
 
 void SetCardEventSink(CardEventSink sink) { eventSink = sink; }
 
-void AnnounceCard(TPaintBox* box) {
+void AnnounceCard(TPaintBox* box) { AnnounceSurface(box, false); }
+
+void AnnounceSurface(QWidget* box, bool always) {
   QAccessibleEvent changed(box, QAccessible::NameChanged);
   Send(&changed);
   auto* surface = dynamic_cast<CardSurfaceAccessible*>(QAccessible::queryAccessibleInterface(box));
-  if (!surface || !HasKeys(box) || !surface->noteSaid(surface->text(QAccessible::Name))) return;
+  if (!surface || !surface->hasKeys()) return;
+  if (!surface->noteSaid(surface->text(QAccessible::Name)) && !always) return;
   QAccessibleEvent focus(surface->nextFace(), QAccessible::Focus);
   Send(&focus);
 }
 
-void FocusCardSurface(TPaintBox* box) {
+void FocusCardSurface(TPaintBox* box) { FocusSurface(box); }
+
+void FocusSurface(QWidget* box) {
   auto* surface = dynamic_cast<CardSurfaceAccessible*>(QAccessible::queryAccessibleInterface(box));
   if (!surface) return;
   surface->noteSaid(surface->text(QAccessible::Name));

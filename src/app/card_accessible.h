@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <functional>
 
 namespace numbario {
 
@@ -15,6 +16,8 @@ class TPaintBox;
 class CardSurfaceAccessible : public QAccessibleWidget {
  public:
   explicit CardSurfaceAccessible(TPaintBox* box);
+  // Any surface that says a card: its words ("" while it shows none) and whether the keys act on it.
+  CardSurfaceAccessible(QWidget* surface, std::function<QString()> words, std::function<bool()> hasKeys);
   ~CardSurfaceAccessible() override;
   QString text(QAccessible::Text t) const override;
   QAccessible::State state() const override;
@@ -28,8 +31,11 @@ class CardSurfaceAccessible : public QAccessibleWidget {
   // Notes the words the focus now comes to; false when they are the ones it came to last (a key
   // that leaves the card as it was, which a screen reader would say again).
   bool noteSaid(const QString& words);
+  bool hasKeys() const { return hasKeys_(); }
 
  private:
+  std::function<QString()> words_;
+  std::function<bool()> hasKeys_;
   QAccessible::Id faces_[2];
   int current_ = 0;
   QString said_;
@@ -49,8 +55,13 @@ void SetCardEventSink(CardEventSink sink);
 // that says them.
 void AnnounceCard(TPaintBox* box);
 
+// The same for any card surface; with `always`, the focus moves even when the words are the ones
+// last said (a card asked again, a result given twice in a row).
+void AnnounceSurface(QWidget* surface, bool always);
+
 // Tells assistive technology that the keys now act on the card surface, so a screen reader reads it:
 // the focus goes to the face that stands for the card.
 void FocusCardSurface(TPaintBox* box);
+void FocusSurface(QWidget* surface);
 
 }  // namespace numbario

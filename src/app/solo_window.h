@@ -43,6 +43,25 @@ class TfrmSolo : public QDialog {
   ErrorBox errorBox_;
 };
 
+// The solo card: the face the run shows, which a screen reader knows by what the screen says now
+// (the card, a result, the end).
+class TSoloCard : public QWidget {
+ public:
+  TSoloCard(CardSession& session, CellFonts& fonts, QWidget* screen);
+  QString spokenText() const { return words_; }
+  void setSpokenText(const QString& words) { words_ = words; }
+  // Whether the keys act on the card: its screen has the focus in the active window.
+  bool hasKeys() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  CardSession& session_;
+  CellFonts& fonts_;
+  QString words_;
+};
+
 // The solo screen over the whole of the main window's client: the card, the pad or the marks, the end.
 class TSoloScreen : public QWidget {
   Q_OBJECT
@@ -58,6 +77,7 @@ class TSoloScreen : public QWidget {
   // The time passes (the screen's timer calls it): the limit, ○'s moment, the clock shown.
   void tick();
   QPushButton* button(SoloScreen screen, std::string_view name) const;
+  TSoloCard* card() const { return card_; }
   const SoloView& view() const { return view_; }
   QString endText() const;
 
@@ -67,14 +87,18 @@ class TSoloScreen : public QWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  // Tab and Shift+Tab go round the screen's own buttons and never behind it.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void show(const SoloView& view);
   void layOut();
+  void layOutEnd(int gap, const QFont& big);
 
   CardSession& session_;
   CellFonts& fonts_;
-  QWidget* card_ = nullptr;
+  TSoloCard* card_ = nullptr;
   QLabel* mark_ = nullptr;
   QLabel* fields_ = nullptr;
   QLabel* time_ = nullptr;

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """What Orca says to the page in a real Chromium or Firefox through an addition deck of two cards,
 step by step: the setup dialog opened from the menu by keys, the count set to 2, OK, then Enter and
-Esc as a pupil steps through the deck.
+Esc as a pupil steps through the deck; then ひとりで練習 from the menu with a code, a pad key reached
+by Tab, a wrong and a right answer.
 
 usage: orca_page_test.sh ENGINE PAGE.html    (ENGINE: chromium or firefox; prints each step and what
                                                Orca said, fails on a wrong step)
@@ -20,6 +21,8 @@ from engines import CHROMIUM_FLAGS, FIREFOX_PREFS  # noqa: E402
 from orca_session import OrcaDesktop, Timeout, wait_for  # noqa: E402
 
 ADDITION = re.compile(r"(\d+) たす (\d+)")
+# A code of ten additions for ひとりで練習.
+SOLO_CODE = "4S28-0G2D-8033"
 
 # A browser shown on the session's screen, with its accessibility on: Chromium only builds its tree
 # when asked to, Firefox only when GNOME says assistive technology is in use.
@@ -99,6 +102,56 @@ def start_browser(d, engine, url):
     return browser["window"]
 
 
+def access_key(d, key, to):
+    """Alt and the access key, as Orca lets them through: the key waits until Orca has the Alt."""
+    before = len(d.spoken())
+    d.run(["xdotool", "keydown", "alt"])
+    wait_for(lambda: d.spoken(before), 30, "Orca did not hear Alt")
+    log = len(d.log())
+    d.run(["xdotool", "key", key, "keyup", "alt"])
+    wait_for(lambda: focus_reached(d, log, to), 30, f"Alt+{key} did not reach {to}")
+
+
+def solo_steps(d, step):
+    """ひとりで練習... from the menu, a code typed and OK; Tab to the pad's first key, which Orca names;
+    Enter on it; a wrong answer, つぎへ and a right answer, each result said."""
+    access_key(d, "f", "設定")
+    focus_moves(d, "Up", to="ひとりで練習...")
+    said = d.hear("Return", until="問題コード", seconds=30)
+    step("solo:", said, any(line.startswith("ひとりで練習") for line in said))
+    before = len(d.spoken())
+    d.key("ctrl+a")  # the field holds the running deck's code
+    d.type(SOLO_CODE)
+    wait_for(lambda: [l.strip() for l in d.spoken(before)[-1:]] == [SOLO_CODE[-1]], 30, "Orca did not echo the code")
+    said = hear(d, "Return", ADDITION.pattern)
+    cards = [m.groups() for m in map(ADDITION.search, said) if m]
+    step("OK:", said, bool(cards))
+    if not cards:
+        return
+    first = cards[0]
+    said = hear(d, "Tab", r"1 .*ボタン.*")
+    step("Tab", said, any(re.fullmatch(r"1 .*ボタン.*", line) for line in said))
+    # Enter on the key presses it, and the focus is back on the card.
+    card = f"{first[0]} たす {first[1]}"
+    said = hear(d, "Return", re.escape(card) + ".*")
+    step("Return", said, any(line.startswith(card) for line in said))
+    total = str(int(first[0]) + int(first[1]))
+    if total == "1":  # the 1 typed is right: 12 is wrong
+        hear(d, "2", "2 ?")
+    wrong = f"ざんねん。こたえは {total}"
+    said = hear(d, "Return", re.escape(wrong))
+    step("wrong:", said, [line.strip() for line in said].count(wrong) == 1)
+    said = hear(d, "Return", ADDITION.pattern)
+    cards = [m.groups() for m in map(ADDITION.search, said) if m]
+    step("つぎへ", said, bool(cards))
+    if not cards:
+        return
+    for digit in str(int(cards[0][0]) + int(cards[0][1])):
+        hear(d, digit, digit + " ?")
+    said = hear(d, "Return", "せいかい")
+    step("right:", said, [line.strip() for line in said].count("せいかい") == 1)
+
+
 def main(engine, page):
     page = pathlib.Path(page).resolve()
     server = serve(page.parent)
@@ -155,6 +208,7 @@ def main(engine, page):
         for key, want in [("Escape", total(first)), ("Return", f"{second[0]} たす {second[1]}"),
                           ("Return", total(second)), ("Return", "おわり"), ("Escape", total(second))]:
             check(key, want)
+        solo_steps(d, step)
     finally:
         d.close()
         server.shutdown()

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""What Orca says to the desktop program through an addition, a dots and a clock deck, then a lesson of
-two rounds with their times, step by step.
+"""What Orca says to the desktop program through an addition, a dots and a clock deck, a lesson of
+two rounds with their times, then ひとりで練習 (a pad key reached by Tab, a wrong and a right answer),
+step by step.
 
 usage: orca_test.sh PROGRAM [KEEP]
 Prints each step and what Orca said; fails on a card said wrong, not at all or more than once, on
@@ -24,6 +25,8 @@ DRILLS = ["1から10までの数", "いくつといくつ", "2つの数のたし
 # A round card with the time of the round before it, the end card with every round's.
 ROUND_CARD = re.compile(r"2かいめ \d+\.\dびょう")
 END_WITH_TIMES = re.compile(r"おわり \d+\.\dびょう \d+\.\dびょう")
+# A code of ten additions for ひとりで練習.
+SOLO_CODE = "4S28-0G2D-8033"
 
 
 class Failed(Exception):
@@ -223,6 +226,43 @@ def lesson_deck(s):
     s.card("Return", "Return", check=lambda w: None if END_WITH_TIMES.fullmatch(w) else "wanted 'おわり' and two times")
 
 
+def solo_deck(s):
+    """ひとりで練習... from the menu with a code: Tab to the pad's first key, which Orca names, Enter on it
+    (back on the card), then a wrong answer, つぎへ, a right answer and the card after ○'s moment."""
+    s.d.focus("^ナンバリオ Ver")
+    start = len(s.d.spoken())
+    s.d.run(["xdotool", "keydown", "alt"])
+    wait_for(lambda: s.d.spoken(start), 30, "Orca did not hear Alt")
+    s.steps.append(("Alt", start, None))
+    s.press("f", "f", "keyup", "alt", until=lambda l: "設定" in l, held=True)
+    s.press("Up", "Up", until=lambda l: "終了" in l)
+    s.press("Up", "Up", until=lambda l: "ひとりで練習" in l)
+    s.press("Return", "Return", until=lambda l: "ダイアログ" in l and "ひとりで練習" in l)
+    s.d.focus("^ひとりで練習$")
+    start = len(s.d.spoken())
+    s.d.key("ctrl+a")  # whatever the field holds is typed over
+    s.d.type(SOLO_CODE)
+    s.steps.append(("(code)", start, None))
+    wait_for(lambda: [l.strip() for l in s.d.spoken(start)[-1:]] == [SOLO_CODE[-1]], 30, "Orca did not echo the code typed")
+
+    def question(words):
+        return None if ADDITION.fullmatch(words) else "wanted a question 'a たす b'"
+
+    first = ADDITION.fullmatch(s.card("OK", "Return", check=question)).groups()
+    s.press("Tab", "Tab", until=lambda l: re.match(r"1 \S*ボタン", l))
+    s.card("Return", "Return", check=expect(f"{first[0]} たす {first[1]}"))
+    total = str(int(first[0]) + int(first[1]))
+    if total == "1":
+        s.press("BackSpace", "BackSpace", until=lambda l: "BackSpace" in l or "バックスペース" in l)
+        s.press("2", "2", until=lambda l: l.strip() == "2")
+    s.card("Return", "Return", check=expect(f"ざんねん。こたえは {total}"))
+    second = ADDITION.fullmatch(s.card("Return", "Return", check=question)).groups()
+    for digit in str(int(second[0]) + int(second[1])):
+        s.press(digit, digit, until=lambda l, digit=digit: l.strip() == digit)
+    s.card("Return", "Return", check=expect("せいかい"))
+    s.card("(moment)", "shift", check=question)
+
+
 def main(program, keep=None):
     d = OrcaDesktop(keep=keep)
     s = Session(d)
@@ -231,7 +271,7 @@ def main(program, keep=None):
         d.start([program])
         wait_for(lambda: any(card_words(l) == "カード" for l in d.spoken()), 120, "Orca did not speak the card surface")
         s.steps.append(("start", 0, "カード"))
-        for deck in (addition_deck, dots_deck, clock_deck, lesson_deck):
+        for deck in (addition_deck, dots_deck, clock_deck, lesson_deck, solo_deck):
             s.steps.append((f"-- {deck.__name__.replace('_', ' ')}", len(d.spoken()), None))
             try:
                 deck(s)

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The solo screen in one engine: the #solo link, a deck answered on the pad with one wrong answer, the
-end and its code, and a bad code in the link.
+end and its code, a bad code in the link, and the menu's access keys kept from behind the screens over
+the whole window.
 
 usage: solo_test.py ENGINE PAGE.html [unittest options]    (ENGINE: chromium, webkit or firefox)
 """
@@ -171,6 +172,52 @@ class SoloTest(unittest.TestCase):
                 self.assertEqual([width, height], [round(css_width * 2), round(css_height * 2)],
                                  "a missed card's tile is not drawn at device pixels")
             self.assertEqual(s.console_errors(), [])
+
+    def test_enter_on_a_pad_key_reached_by_tab_presses_it_and_the_focus_returns_to_the_card(self):
+        s = self.s
+        self.open_link(golden_decks()[2][0])
+        s.wait(lambda: s.js("return document.activeElement.id === 'soloCard'"), message="the card has no focus")
+        s.keys("Tab")
+        s.wait(lambda: s.js("return document.activeElement.dataset.name === '1'"),
+               message=lambda: "Tab reached " + s.js("return document.activeElement.outerHTML.slice(0, 80)"))
+        s.keys("Enter")
+        s.wait(lambda: self.view()["fields"] == ["1"], message=lambda: f"Enter on 1 typed {self.view()['fields']}")
+        self.assertEqual(s.js("return document.activeElement.id"), "soloCard")
+        self.assertEqual(self.view()["mark"], "")  # the key, not こたえる
+        s.js("numbarioTesting.solo.stop()")
+
+    def test_the_menus_access_keys_open_nothing_behind_a_screen_over_the_window(self):
+        """Alt+F on the solo screen, 「みんなの端末で」 and ふりかえり: no menu of the page opens, the browser's
+        is kept shut (the key's default prevented), and the focus stays on the screen."""
+        s = self.s
+        code = golden_decks()[2][0]
+        screens = [
+            ("solo", lambda: self.open_link(code), "#solo"),
+            ("share", lambda: (s.load(), s.js("numbarioTesting.app.startCode(arguments[0]);"
+                                              "numbarioTesting.share.open()", code)), "#frmShare"),
+            ("review", lambda: (s.load(), s.js("numbarioTesting.app.startCode(arguments[0]);"
+                                               "numbarioTesting.review.open()", code)), "dialog[open]"),
+        ]
+        for name, open_screen, screen in screens:
+            with self.subTest(screen=name):
+                open_screen()
+                s.wait(lambda: s.js("const el = document.querySelector(arguments[0]);"
+                                    "return !!el && !el.hidden && el.contains(document.activeElement)", screen),
+                       message=f"{name} did not open with the focus on it")
+                # Each key event as it ends: the screens' own handlers may stop it on its way.
+                s.js("window.keysSeen = []; addEventListener('keydown', (e) => keysSeen.push(e), true)")
+                s.keys("Alt+f", "Shift")
+                seen = s.wait(lambda: s.js("return keysSeen.some((e) => e.key === 'Shift')"
+                                           " && keysSeen.map((e) => [e.key, e.defaultPrevented])"),
+                              message="the keys did not arrive")
+                self.assertIn(["f", True], seen)
+                self.assertEqual(s.js("return [...document.querySelectorAll('#menubar [aria-expanded=\"true\"]')].map(e => e.id)"), [])
+                self.assertTrue(s.js("return document.querySelector(arguments[0]).contains(document.activeElement)", screen),
+                                s.js("return document.activeElement.outerHTML.slice(0, 80)"))
+                if name == "solo":
+                    s.keys("7")
+                    s.wait(lambda: self.view()["fields"] == ["7"], message="the pad took no key after Alt+F")
+                    s.js("numbarioTesting.solo.stop()")
 
 
 if __name__ == "__main__":

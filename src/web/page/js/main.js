@@ -76,10 +76,15 @@ function flashPace(app) {
   const parts = pageElement('formParts');
   let solo = null;
   const dialogs = dialogBox(app, description, (form) => buildForm(form, M.arrangeItems, parts), card, () => solo);
+  // While a screen covers the whole window, what lies behind it takes neither the focus nor a click:
+  // the modal windows (みんなの端末で, ふりかえり) have that from the browser, the solo screen from this.
+  const behind = ['menubar', 'fullScreen', 'card'];
+  const cover = (up) => behind.forEach((key) => { pageElement(key).inert = up; });
+  const covered = () => solo.isOpen() || document.querySelector('dialog[open]') !== null;
   solo = soloScreen(app, JSON.parse(M.soloScreen()), dialogs.showError, () => {
     app.cancel();
     card.focus();
-  });
+  }, cover);
   const printer = worksheetPrinter(app, pageElement('printSheets'));
   const share = shareScreen(M, app, card);
   const review = reviewWindow(app, card, dialogs.showChoices);
@@ -91,6 +96,13 @@ function flashPace(app) {
   // Opening a menu pauses the pace, as a dialog does.
   menu.element.addEventListener('focusin', () => app.pause());
 
+  // A screen over the whole window has the keys: the menu's access keys open nothing behind it,
+  // neither the page's menu nor the browser's, before any screen's own handler sees them.
+  document.addEventListener('keydown', (e) => {
+    if (!covered() || !menu.isAccessKey(e)) return;
+    e.preventDefault();
+    e.stopPropagation();
+  }, true);
   document.addEventListener('keydown', (e) => {
     // A dialog's keys are its own, also the one that has just closed it and the one about to open.
     if (dialogs.isOpen() || menu.opening() || (e.target instanceof Element && e.target.closest('dialog'))) return;

@@ -222,7 +222,8 @@ function menuKey(menus, e) {
 }
 
 // The menu bar built from its entries and bound: key(e) for keys while the focus is in it,
-// accessKey(e) for Alt and an access key from anywhere outside it (true when it opened a menu).
+// accessKey(e) for Alt and an access key from anywhere outside it (true when it opened a menu),
+// isAccessKey(e) whether the key is one.
 // `actions` runs the entries that open no dialog, by their action's name (Replay, Print);
 // `deckRuns()` says whether a deck runs.
 function menuBar(menubar, entries, openDialog, focusCard, actions, deckRuns) {
@@ -237,5 +238,6 @@ function menuBar(menubar, entries, openDialog, focusCard, actions, deckRuns) {
     menus.openMenu(top, true);
     return true;
   }
-  return { element: menubar, key: (e) => menuKey(menus, e), accessKey, opening };
+  const isAccessKey = (e) => menus.accessKeyTop(e) !== null;
+  return { element: menubar, key: (e) => menuKey(menus, e), accessKey, isAccessKey, opening };
 }

@@ -1,10 +1,13 @@
 // The solo screen: the card large and the way to answer, built from the module's description of its
 // buttons; every press and every frame's time go to the WebApp, which says what the screen shows.
-function soloScreen(app, description, showError, leave) {
+// `cover(up)` makes what lies behind the screen inert while it shows.
+function soloScreen(app, description, showError, leave, cover) {
   const root = newElement('section', 'solo');
   root.id = 'solo';
   root.hidden = true;
   root.setAttribute('aria-label', description.label);
+  // Every key is the screen's: a screen reader passes digits, Enter and Backspace on, even on a key.
+  root.setAttribute('role', 'application');
   const canvas = newElement('canvas');
   canvas.id = 'soloCard';
   canvas.setAttribute('role', 'img');
@@ -147,9 +150,10 @@ function soloScreen(app, description, showError, leave) {
     const key = { '○': 'o', '×': 'x' }[e.key] || e.key;
     const panel = panels.get(view.screen);
     if (!panel.querySelector(`[data-name="${CSS.escape(key)}"]`)) return;
-    e.preventDefault();
     e.stopPropagation();
-    if (e.key === 'Enter' && e.target instanceof HTMLButtonElement && root.contains(e.target)) return;  // it clicks
+    // Enter on a key reached by Tab clicks it, which a default prevented would not.
+    if (e.key === 'Enter' && e.target instanceof HTMLButtonElement && root.contains(e.target)) return;
+    e.preventDefault();
     press(key);
   };
   document.addEventListener('keydown', keys, true);
@@ -161,6 +165,7 @@ function soloScreen(app, description, showError, leave) {
     app.stopSolo();
     view = null;
     shown = '';
+    cover(false);
     leave();
   }
 
@@ -174,6 +179,7 @@ function soloScreen(app, description, showError, leave) {
     view = null;
     shown = '';
     root.hidden = false;
+    cover(true);
     document.body.classList.add('soloing');
     cancelAnimationFrame(frame);
     render(app.soloView(performance.now()));
