@@ -180,7 +180,6 @@ function colourChoosers(app, colourButtons, named, suggestions) {
   }
 }
 
-// A setup dialog: its choices read for OK, its colours, and OK's error; gives its controller.
 // The values of the controls of a role ({ c, el }: a control's description and its element), as the
 // module takes them: [{ role, row, value }], a value by the control's kind (a field's text, a radio
 // group's item index, a box's tick).
@@ -201,6 +200,7 @@ function showRoleValues(roleControls, values, sameRow) {
   }
 }
 
+// A setup dialog: its choices read for OK, its colours, and OK's error; gives its controller.
 function bindSetupDialog(entry, { app, showError, close, suggestions }) {
   const { form, dialog: d } = entry;
   const named = (name) => d.querySelector(`[data-name="${name}"]`);
