@@ -1,6 +1,8 @@
 // Drawing the review window's tiles through Canvas.
 #include "draw/review_tiles.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "draw/faces.h"
@@ -31,10 +33,15 @@ void Frame(Canvas& c, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::in
 
 }  // namespace
 
+std::int32_t DevicePixels(double layoutPixels, double pixelRatio) {
+  return static_cast<std::int32_t>(std::lround(layoutPixels * (pixelRatio > 0 ? pixelRatio : 1.0)));
+}
+
 void PaintReviewTile(const DrillState& s, std::int32_t card, bool marked, bool focused, Canvas& c, std::int32_t w,
-                     std::int32_t h) {
+                     std::int32_t h, double pixelRatio) {
   const DrillRow* drill = DrillOf(s.CardKind);
-  const std::int32_t m = kMarkedFrameWidth;  // the band around the card, dark when it is marked
+  const std::int32_t m = DevicePixels(kMarkedFrameWidth, pixelRatio);  // the band, dark when it is marked
+  const std::int32_t thin = std::max(1, DevicePixels(1, pixelRatio));
   if (!drill || w < 4 * m || h < 4 * m) return;
   FillScreen(c, 0, 0, w, h, kAreaBackground);
   const std::int32_t cw = w - 2 * m;
@@ -52,25 +59,30 @@ void PaintReviewTile(const DrillState& s, std::int32_t card, bool marked, bool f
   }
   // The question's and the answer's parts apart, the frame around them.
   c.SetPenColor(kTileFrame);
-  c.SetPenWidth(1);
+  c.SetPenWidth(thin);
   c.MoveTo(m, m + questionH);
   c.LineTo(m + cw, m + questionH);
   if (marked) {
     Frame(c, 0, 0, w, h, kMarkedFrame, m);
   } else {
-    Frame(c, m - 1, m - 1, w - m + 1, h - m + 1, kTileFrame, 1);
+    Frame(c, m - thin, m - thin, w - m + thin, h - m + thin, kTileFrame, thin);
   }
-  if (focused) Frame(c, m + 2, m + 2, w - m - 2, h - m - 2, kFocusColor, 3);
+  const std::int32_t inset = m + DevicePixels(2, pixelRatio);
+  if (focused) Frame(c, inset, inset, w - inset, h - inset, kFocusColor, DevicePixels(3, pixelRatio));
 }
 
 void PaintReviewTiles(const DrillState& s, const ReviewLayout& layout, std::span<const bool> marked, std::int32_t focus,
-                      Canvas& c) {
-  FillScreen(c, 0, 0, layout.area.w, layout.contentHeight, kAreaBackground);
+                      Canvas& c, double pixelRatio) {
+  FillScreen(c, 0, 0, DevicePixels(layout.area.w, pixelRatio), DevicePixels(layout.contentHeight, pixelRatio),
+             kAreaBackground);
   for (std::size_t i = 0; i < layout.tiles.size(); ++i) {
     const Box& t = layout.tiles[i];
-    ShiftedCanvas tile(c, {t.x, t.y});
+    const std::int32_t x = DevicePixels(t.x, pixelRatio);
+    const std::int32_t y = DevicePixels(t.y, pixelRatio);
+    ShiftedCanvas tile(c, {x, y});
     const auto card = static_cast<std::int32_t>(i + 1);
-    PaintReviewTile(s, card, i < marked.size() && marked[i], card == focus, tile, t.w, t.h);
+    PaintReviewTile(s, card, i < marked.size() && marked[i], card == focus, tile,
+                    DevicePixels(t.x + t.w, pixelRatio) - x, DevicePixels(t.y + t.h, pixelRatio) - y, pixelRatio);
   }
 }
 

@@ -523,14 +523,15 @@ class WebApp {
   }
 
   // Draws the tiles of reviewLayout(w, h) on the page's canvas of id `surface`, `focus` the tile with
-  // the keyboard focus (0: none); the canvas is w wide and as high as the tiles' content.
-  void drawReview(const std::string& surface, int w, int h, int focus) {
+  // the keyboard focus (0: none); the layout is in CSS pixels, the canvas `ratio` device pixels to
+  // each (the screen's devicePixelRatio), w wide and as high as the tiles' content.
+  void drawReview(const std::string& surface, int w, int h, int focus, double ratio) {
     const ReviewLayout layout = LayOutReview(w, h, session_.EntryEnabled(true) ? state_.QuestNum : 0);
-    WebCanvas::SetSize(layout.area.w, layout.contentHeight, surface);
+    WebCanvas::SetSize(DevicePixels(layout.area.w, ratio), DevicePixels(layout.contentHeight, ratio), surface);
     WebCanvas canvas(&fits_, nullptr, surface);
     const auto marked = std::make_unique<bool[]>(layout.tiles.size() + 1);
     for (std::size_t k = 1; k <= layout.tiles.size(); ++k) marked[k - 1] = session_.Marked(static_cast<std::int32_t>(k));
-    PaintReviewTiles(state_, layout, std::span<const bool>(marked.get(), layout.tiles.size()), focus, canvas);
+    PaintReviewTiles(state_, layout, std::span<const bool>(marked.get(), layout.tiles.size()), focus, canvas, ratio);
   }
 
   int reviewFocusAfter(const std::string& key, int focus, int cards, int columns) const {
@@ -688,6 +689,7 @@ class WebApp {
     o.Number("active", v.active);
     o.Text("mark", v.mark);
     o.Number("card", v.card);
+    o.Number("face", static_cast<int>(session_.SoloFace().side));  // the solo card's side: a new face redraws it
     o.Text("time", v.time);
     o.Text("words", v.words);
     if (v.screen != SoloScreen::End) return;

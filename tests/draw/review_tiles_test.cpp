@@ -106,5 +106,43 @@ TEST(ReviewTiles, EveryTileOfTheLayoutIsDrawnAtItsPlaceInDeckOrder) {
   }
 }
 
+TEST(ReviewTiles, AtAPixelRatioTheTilesTheirBandAndTheirTextsAreDrawnAtDevicePixels) {
+  Deck deck(kAddKind);
+  const ReviewLayout layout = LayOutReview(1000, 700, deck.s.QuestNum);
+  const bool asArray[3] = {true, false, false};
+  for (const double ratio : {1.0, 1.5, 2.0}) {
+    RecordingCanvas all;
+    PaintReviewTiles(deck.s, layout, asArray, 0, all, ratio);
+    const Box& t = layout.tiles[0];
+    const std::int32_t x = DevicePixels(t.x, ratio);
+    const std::int32_t y = DevicePixels(t.y, ratio);
+    const std::int32_t w = DevicePixels(t.x + t.w, ratio) - x;
+    // The marked band across the first tile's top, as thick as the layout's band at the ratio.
+    const auto band = std::find_if(all.ops.begin(), all.ops.end(), [&](const Op& op) {
+      return op.kind == Op::Rectangle && op.points.size() == 2 && op.points[0].x == x && op.points[0].y == y &&
+             op.points[1].x == x + w && op.points[1].y - y < 20 * ratio;
+    });
+    ASSERT_NE(band, all.ops.end()) << ratio;
+    EXPECT_EQ(band->points[1].y - y, DevicePixels(kMarkedFrameWidth, ratio)) << ratio;
+    // Card 3's answer, fitted to its tile at device pixels: inside it, and as large as the ratio makes it.
+    const Box& third = layout.tiles[2];
+    const std::string answer = DrillOf(kAddKind)->texts(deck.s, 3)->answer;
+    std::int32_t height = 0;
+    for (const Op& op : all.ops) {
+      if (op.kind != Op::Text || op.text != answer || op.points.at(0).x < DevicePixels(third.x, ratio)) continue;
+      EXPECT_LE(op.ink.right, DevicePixels(third.x + third.w, ratio)) << ratio;
+      EXPECT_LE(op.ink.bottom, DevicePixels(third.y + third.h, ratio)) << ratio;
+      height = op.fontHeight;
+    }
+    RecordingCanvas one;
+    PaintReviewTiles(deck.s, layout, asArray, 0, one);
+    std::int32_t atOne = 0;
+    for (const Op& op : one.ops) {
+      if (op.kind == Op::Text && op.text == answer && op.points.at(0).x >= third.x) atOne = op.fontHeight;
+    }
+    EXPECT_NEAR(height, atOne * ratio, atOne * ratio * 0.1) << ratio << ": the answer was not fitted at device pixels";
+  }
+}
+
 }  // namespace
 }  // namespace numbario

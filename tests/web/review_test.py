@@ -6,6 +6,7 @@ usage: review_test.py ENGINE PAGE.html [unittest options]    (ENGINE: chromium, 
 import sys
 import unittest
 
+import engines
 from a11y_test import AXE, RUN_AXE, WCAG_A_AA
 from page_session import PageSession
 
@@ -29,6 +30,24 @@ const canvas = document.getElementById('reviewTiles');
 const r = canvas.getBoundingClientRect();
 const [x, y, w, h] = numbarioTesting.app.reviewLayout(...arguments[0]).tiles[arguments[1] - 1];
 return [r.left + (x + w / 2) * r.width / canvas.width, r.top + (y + h / 2) * r.height / canvas.height];
+"""
+
+
+# The tiles' canvas at the page's pixel ratio: its backing size, its CSS size, each tile's marked band
+# (a pixel a few CSS pixels in from its left edge, read at device pixels) and where its centre is on the page.
+DEVICE_TILES = """
+const canvas = document.getElementById('reviewTiles');
+const g = canvas.getContext('2d');
+const r = canvas.getBoundingClientRect();
+const ratio = devicePixelRatio;
+const layout = numbarioTesting.app.reviewLayout(...arguments[0]);
+return {ratio, backing: [canvas.width, canvas.height], css: [r.width, r.height],
+        size: [arguments[0][0], layout.contentHeight],
+        marked: layout.tiles.map(([x, y, w, h]) => {
+          const [red, green, blue] = g.getImageData(Math.round((x + 3) * ratio), Math.round((y + h / 2) * ratio), 1, 1).data;
+          return (red + green + blue) / 3 < 60;
+        }),
+        centres: layout.tiles.map(([x, y, w, h]) => [r.left + x + w / 2, r.top + y + h / 2])};
 """
 
 
@@ -120,6 +139,27 @@ class ReviewTest(unittest.TestCase):
         s.click('#frmReview [data-name="btnClose"]')
         s.wait(lambda: not s.is_open("frmReview"))
         self.assertEqual(s.state()["QuestIndex"], 1)
+
+    def test_at_twice_the_pixel_ratio_the_tiles_are_drawn_at_the_screens_own_pixels(self):
+        with engines.launch(ENGINE, 1000, 700, pixel_ratio=2) as browser:
+            s = PageSession(ENGINE, PAGE, browser=browser)
+            s.load()
+            s.js("numbarioTesting.app.ok(3, [{role: 'Count', value: '6'}, {role: 'Pattern', value: 14}])")
+            s.wait_state(CardKind=3, QuestNum=6)
+            s.js("numbarioTesting.app.setMark(2, true)")
+            s.click("#FileMenu")
+            s.click('#menubar [data-action="Review"]')
+            s.wait(lambda: s.is_open("frmReview"), message="ふりかえり did not open")
+            tiles = s.js(DEVICE_TILES, s.js(CLIENT))
+            self.assertEqual(tiles["ratio"], 2)
+            self.assertEqual(tiles["css"], tiles["size"], "the tiles' canvas is not as large as its layout")
+            self.assertEqual(tiles["backing"], [2 * n for n in tiles["size"]], "the tiles are not drawn at device pixels")
+            self.assertEqual(tiles["marked"], [False, True, False, False, False, False])
+            # A click on a tile still finds it, in CSS pixels.
+            s.click_at(*tiles["centres"][4])
+            s.wait(lambda: s.js("return numbarioTesting.app.marks()") == [2, 5], message="a click on tile 5 did not mark it")
+            self.assertEqual(s.js(DEVICE_TILES, s.js(CLIENT))["marked"], [False, True, False, False, True, False])
+            self.assertEqual(s.console_errors(), [])
 
     def test_axe_finds_no_wcag_a_or_aa_violation_in_the_window(self):
         s = self.s

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """「みんなの端末で」 in one engine: the page served from 127.0.0.1 shows a QR code that zbarimg reads as
-exactly the link to the running deck; the screen shows the parts its description lists; Esc and
-「とじる」 close it and leave the card alone; from a file: URL it shows the code and no QR code.
+exactly the link to the running deck, and that link opened in a browser of its own deals the same cards;
+the screen shows the parts its description lists; Esc and 「とじる」 close it and leave the card alone;
+from a file: URL it shows the code and no QR code.
 
 usage: share_test.py ENGINE PAGE.html [unittest options]    (ENGINE: chromium, webkit or firefox)
 """
@@ -15,6 +16,7 @@ import threading
 import unittest
 
 from a11y_test import AXE, RUN_AXE, WCAG_A_AA
+import engines
 from page_session import PageSession, golden_decks
 
 ENGINE, PAGE = None, None
@@ -25,6 +27,48 @@ return [...document.querySelectorAll('#frmShare [data-name]')].map((el) =>
   [el.dataset.name, el.dataset.kind, el.value || el.textContent, !el.hidden]);
 """
 ENTRY = '#menubar [data-action="Share"]'
+
+
+SOLO_VIEW = "return JSON.parse(numbarioTesting.app.soloView(performance.now()))"
+
+
+def read_qr(page):
+    """What zbarimg reads from a screenshot of the page: one line a code found."""
+    with tempfile.TemporaryDirectory(prefix="numbario-share-") as tmp:
+        shot = pathlib.Path(tmp) / "share.png"
+        page.screenshot(shot)
+        read = subprocess.run(["zbarimg", "--quiet", "--raw", str(shot)], capture_output=True, text=True)
+    return read.stdout.splitlines()
+
+
+def teacher_cards(page):
+    """What the card says of each card of the running deck, its question, stepping through it by keys."""
+    said = []
+    for index in range(1, page.state()["QuestNum"] + 1):
+        page.wait_state(QuestIndex=index, AnswerShown=0)
+        said.append(page.js("return numbarioTesting.app.speech()"))
+        page.keys("Enter")
+        page.wait_state(QuestIndex=index, AnswerShown=1)
+        page.keys("Enter")
+    return said
+
+
+def solo_cards(page):
+    """What the solo screen says of each card it asks, each answered right on the pad (its answer as the
+    page's own worksheet key writes it), until the end."""
+    lines = page.js("return numbarioTesting.sheetLines()")
+    said = []
+    while True:
+        v = page.wait(lambda: (lambda v: v if v["screen"] in ("Pad", "End") and not v["mark"] else None)(
+            page.js(SOLO_VIEW)), 10, "the solo screen did not come to a card or the end")
+        if v["screen"] == "End" or len(said) > len(lines):
+            return said, v
+        said.append(v["words"])
+        for name in lines[v["card"] - 1]["key"].split("=")[-1]:
+            page.js("numbarioTesting.solo.press(arguments[0])", name)
+        answered = page.js("numbarioTesting.solo.press('Enter');" + SOLO_VIEW)
+        if answered["mark"] != "○":
+            raise AssertionError(f"a right answer showed no ○: {answered}")
 
 
 def page_errors(page):
@@ -94,6 +138,35 @@ class ShareTest(unittest.TestCase):
             self.fail(f"axe-core is not installed: run npm ci in {AXE.parents[2]}")
         page.js(AXE.read_text(encoding="utf-8") + "\nreturn 0;")
         self.assertEqual(page.js_async(RUN_AXE, WCAG_A_AA), [])
+        self.assertEqual(page_errors(page), [])
+
+    def test_the_link_read_from_the_qr_code_deals_the_same_cards_in_a_browser_of_its_own(self):
+        page = PageSession(ENGINE, self.served_url())
+        page.load()
+        self.assertTrue(page.js("return numbarioTesting.app.startCode(arguments[0]).ok", golden_decks()[2][0]))
+        self.open_share(page)
+        page.wait(lambda: page.js(f"return +document.querySelector('{SCREEN} [data-kind=Qr]').width > 0"), 5,
+                  "no QR code was drawn")
+        read = read_qr(page)
+        self.assertEqual(len(read), 1, f"zbarimg read {read}")
+        page.keys("Escape")
+        page.wait(lambda: not page.js(f"return document.querySelector('{SCREEN}').open"), 5, "the screen did not close")
+        dealt = page.js("return numbarioTesting.sheetLines()")
+        said = teacher_cards(page)
+        # A child's device: a browser and profile of its own, which shares nothing with the teacher's but the link.
+        with engines.launch(ENGINE) as other:
+            child = PageSession(ENGINE, read[0], browser=other)
+            child.load()
+            self.assertEqual(child.js("return location.href"), read[0])
+            child.wait(lambda: child.js("return !document.getElementById('solo').hidden"), 10,
+                       lambda: "the link opened no solo screen" + (
+                           ": " + child.text("#errorText") if child.js("return document.getElementById('errorBox').open")
+                           else ""))
+            self.assertEqual(child.js("return numbarioTesting.sheetLines()"), dealt)
+            asked, end = solo_cards(child)
+            self.assertEqual(child.console_errors(), [])
+        self.assertEqual(asked, said)
+        self.assertEqual(end["score"], f"{len(dealt)}もん中 {len(dealt)}もん できた")
         self.assertEqual(page_errors(page), [])
 
     def test_at_twice_the_pixel_ratio_a_module_is_whole_device_pixels_and_the_code_still_reads(self):

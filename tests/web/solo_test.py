@@ -8,10 +8,18 @@ usage: solo_test.py ENGINE PAGE.html [unittest options]    (ENGINE: chromium, we
 import sys
 import unittest
 
+import engines
 from page_session import PageSession, golden_decks
 
 ENGINE, PAGE = None, None
 VIEW = "return JSON.parse(numbarioTesting.app.soloView(performance.now()))"
+# Each missed card's tile at the end: its backing size and its content box's CSS size.
+END_TILES = """
+return [...document.querySelectorAll('#solo .soloTile')].map((t) => {
+  const r = t.getBoundingClientRect();
+  return [t.width, t.height, r.width - 2 * t.clientLeft, r.height - 2 * t.clientTop];
+});
+"""
 
 
 class SoloTest(unittest.TestCase):
@@ -114,6 +122,56 @@ class SoloTest(unittest.TestCase):
         tap("Enter")
         s.wait(lambda: self.view()["mark"] == "○", message="a right answer showed no ○")
         s.wait(lambda: self.view()["card"] != card, message="○ did not lead to the next card")
+
+    def test_a_digit_and_o_leave_the_card_as_drawn_and_the_focus_on_it_and_the_next_card_is_drawn(self):
+        s = self.s
+        self.open_link(golden_decks()[2][0])
+        s.wait(lambda: s.js("return !document.getElementById('solo').hidden"))
+        # A pixel of the card's canvas in a colour no face has: gone once the module draws the card again.
+        stamp = "const g = document.getElementById('soloCard').getContext('2d'); g.fillStyle = '#123457'; g.fillRect(0, 0, 1, 1);"
+        stamped = ("return [...document.getElementById('soloCard').getContext('2d').getImageData(0, 0, 1, 1).data]"
+                   ".join() === '18,52,87,255';")
+        s.js(stamp)
+        card = self.view()["card"]
+        answer = s.js("return numbarioTesting.sheetLines()")[card - 1]["key"].split("=")[-1]
+        for digit in answer:
+            self.tap(digit)
+        s.wait(lambda: self.view()["fields"] == [answer], message="the pad did not show the digits")
+        self.assertTrue(s.js(stamped), "a digit drew the card again")
+        self.tap("Enter")
+        s.wait(lambda: s.text("#solo .soloMark") == "○", message="a right answer showed no ○")
+        self.assertTrue(s.js(stamped), "○ drew the card again")
+        self.assertEqual(s.js("return document.activeElement.id"), "soloCard")
+        s.wait(lambda: self.view()["card"] != card, message="○ did not lead to the next card")
+        s.wait(lambda: not s.js(stamped), message="the next card was not drawn")
+
+    def test_at_twice_the_pixel_ratio_the_missed_cards_tiles_are_drawn_at_the_screens_own_pixels(self):
+        with engines.launch(ENGINE, 1000, 700, pixel_ratio=2) as browser:
+            s = PageSession(ENGINE, PAGE, browser=browser)
+            s.load()
+            self.assertTrue(s.js_async("const done = arguments[arguments.length - 1];"
+                                       "numbarioTesting.solo.start(arguments[0], 1, '0', false).then(done);",
+                                       golden_decks()[2][0]))
+            missed = set()
+            for _ in range(40):  # 「じぶんで まるつけ」: the first two cards marked ×, every other ○
+                # Past ○'s moment, on a screen that waits for a press.
+                v = s.wait(lambda: (lambda v: v if not v["mark"] or v["screen"] == "Wrong" else None)(s.js(VIEW)), 5,
+                           "○ stayed on the screen")
+                if v["screen"] == "End":
+                    break
+                if v["screen"] == "Mark":
+                    wrong = len(missed) < 2 and v["card"] not in missed
+                    missed |= {v["card"]} if wrong else set()
+                    s.js("numbarioTesting.solo.press(arguments[0])", "x" if wrong else "o")
+                else:
+                    s.js("numbarioTesting.solo.press('Enter')")
+            self.assertEqual(s.js(VIEW)["screen"], "End")
+            tiles = s.js(END_TILES)
+            self.assertEqual(len(tiles), 2)
+            for width, height, css_width, css_height in tiles:
+                self.assertEqual([width, height], [round(css_width * 2), round(css_height * 2)],
+                                 "a missed card's tile is not drawn at device pixels")
+            self.assertEqual(s.console_errors(), [])
 
     def test_enter_on_a_pad_key_reached_by_tab_presses_it_and_the_focus_returns_to_the_card(self):
         s = self.s

@@ -180,6 +180,26 @@ function colourChoosers(app, colourButtons, named, suggestions) {
   }
 }
 
+// The values of the controls of a role ({ c, el }: a control's description and its element), as the
+// module takes them: [{ role, row, value }], a value by the control's kind (a field's text, a radio
+// group's item index, a box's tick).
+function roleValuesOf(roleControls) {
+  const valueOf = (c, el) => (c.kind === 'Radios' ? itemIndex(el) : c.kind === 'CheckBox' ? el.checked : el.value);
+  return roleControls.map(({ c, el }) => ({ role: c.role, row: c.row, value: valueOf(c, el) }));
+}
+
+// Sets each control of a role to its value among `values` (in the shape roleValuesOf gives), by its
+// kind; `sameRow(c, value)` says whether a value of the control's role is the control's own.
+function showRoleValues(roleControls, values, sameRow) {
+  for (const { c, el } of roleControls) {
+    const v = values.find((x) => x.role === c.role && sameRow(c, x));
+    if (!v) continue;
+    if (c.kind === 'Radios') el.querySelector(`input[value="${v.value}"]`).checked = true;
+    else if (c.kind === 'CheckBox') el.checked = v.value;
+    else el.value = v.value;
+  }
+}
+
 // A setup dialog: its choices read for OK, its colours, and OK's error; gives its controller.
 function bindSetupDialog(entry, { app, showError, close, suggestions }) {
   const { form, dialog: d } = entry;
@@ -203,9 +223,7 @@ function bindSetupDialog(entry, { app, showError, close, suggestions }) {
   const colourButtons = kindOf('ColorButton');
   colourChoosers(app, colourButtons, named, suggestions());
 
-  // A control's value by its kind: a field's text, a radio group's item index, a box's tick.
-  const valueOf = (c, el) => (c.kind === 'Radios' ? itemIndex(el) : c.kind === 'CheckBox' ? el.checked : el.value);
-  const choices = () => roleControls.map(({ c, el }) => ({ role: c.role, row: c.row, value: valueOf(c, el) }));
+  const choices = () => roleValuesOf(roleControls);
 
   let busy = false;
   async function ok() {
@@ -233,13 +251,7 @@ function bindSetupDialog(entry, { app, showError, close, suggestions }) {
   };
   // Sets the controls to the values of a deck dealt elsewhere (a code), in the shape choices() gives.
   controller.showChoices = (values) => {
-    for (const { c, el } of roleControls) {
-      const v = values.find((x) => x.role === c.role && (c.role !== 'Row' || x.row === c.row));
-      if (!v) continue;
-      if (c.kind === 'Radios') el.querySelector(`input[value="${v.value}"]`).checked = true;
-      else if (c.kind === 'CheckBox') el.checked = v.value;
-      else el.value = v.value;
-    }
+    showRoleValues(roleControls, values, (c, v) => c.role !== 'Row' || v.row === c.row);
     if (countLabel && questOp) named(countLabel.name).textContent = app.countLabel(form.kind, itemIndex(questOp));
   };
   return controller;
@@ -286,12 +298,11 @@ function bindLessonDialog(entry, { app, showError, close }) {
   const { form, dialog: d } = entry;
   const named = (name) => d.querySelector(`[data-name="${name}"]`);
   const roleControls = form.controls.filter((c) => c.role !== 'None').map((c) => ({ c, el: named(c.name) }));
-  const valueOf = (c, el) => (c.kind === 'Radios' ? itemIndex(el) : c.kind === 'CheckBox' ? el.checked : el.value);
   const pace = roleControls.find(({ c }) => c.role === 'Pace').el;
   let busy = false;
   async function ok() {
     if (busy) return;
-    const result = app.lesson(roleControls.map(({ c, el }) => ({ role: c.role, row: c.row, value: valueOf(c, el) })));
+    const result = app.lesson(roleValuesOf(roleControls));
     if (!result.ok) {
       busy = true;
       await showError(result.message);
@@ -309,16 +320,7 @@ function bindLessonDialog(entry, { app, showError, close }) {
     app.cancel();
   }
   const controller = bindDialog(entry, ok, cancel, () => busy);
-  controller.activate = () => {
-    const values = app.lessonValues();
-    for (const { c, el } of roleControls) {
-      const v = values.find((x) => x.role === c.role && x.row === c.row);
-      if (!v) continue;
-      if (c.kind === 'Radios') el.querySelector(`input[value="${v.value}"]`).checked = true;
-      else if (c.kind === 'CheckBox') el.checked = v.value;
-      else el.value = v.value;
-    }
-  };
+  controller.activate = () => showRoleValues(roleControls, app.lessonValues(), (c, v) => v.row === c.row);
   return controller;
 }
 

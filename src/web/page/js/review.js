@@ -11,9 +11,10 @@ function reviewWindow(app, card, showChoices) {
 
   function draw() {
     if (!layout) return;
-    app.drawReview('reviewTiles', size[0], size[1], document.activeElement === canvas ? focus : 0);
-    canvas.style.width = `${canvas.width}px`;
-    canvas.style.height = `${canvas.height}px`;
+    // Drawn at the screen's own pixels, laid out in CSS pixels.
+    app.drawReview('reviewTiles', size[0], size[1], document.activeElement === canvas ? focus : 0, window.devicePixelRatio || 1);
+    canvas.style.width = `${size[0]}px`;
+    canvas.style.height = `${layout.contentHeight}px`;
     const tile = layout.tiles[focus - 1];
     canvas.setAttribute('aria-label', tile ? `${focus} / ${layout.tiles.length}${app.marked(focus) ? ' しるし' : ''}` : '');
   }
@@ -67,8 +68,8 @@ function reviewWindow(app, card, showChoices) {
   }
   function onClick(e) {
     const r = canvas.getBoundingClientRect();
-    const x = (e.clientX - r.left) * canvas.width / r.width;
-    const y = (e.clientY - r.top) * canvas.height / r.height;
+    const x = (e.clientX - r.left) * size[0] / r.width;
+    const y = (e.clientY - r.top) * layout.contentHeight / r.height;
     const k = layout.tiles.findIndex(([tx, ty, tw, th]) => x >= tx && x < tx + tw && y >= ty && y < ty + th) + 1;
     if (k < 1) return;
     focus = k;

@@ -32,6 +32,8 @@ function soloScreen(app, description, showError, leave, cover) {
     button.type = 'button';
     button.dataset.name = b.name;
     button.setAttribute('aria-label', b.speech);
+    // A tap or a click leaves the focus on the card (press), without moving it to the button first.
+    button.addEventListener('mousedown', (e) => e.preventDefault());
     button.addEventListener('click', () => press(b.name));
     panels.get(b.screen).append(button);
   }
@@ -47,6 +49,11 @@ function soloScreen(app, description, showError, leave, cover) {
 
   let view = null;
   let shown = '';
+  let fieldBoxes = [];
+  // Sets a property only when it changes, so that a press restyles and lays out only what it changed.
+  const put = (el, name, value) => {
+    if (el[name] !== value) el[name] = value;
+  };
   function paint() {
     if (!view || view.screen === 'End') return;
     const r = canvas.getBoundingClientRect();
@@ -54,11 +61,18 @@ function soloScreen(app, description, showError, leave, cover) {
     app.soloPaint(canvas.id, Math.round(r.width * ratio), Math.round(r.height * ratio));
   }
   function showFields() {
-    fields.replaceChildren(...view.fields.map((text, i) => {
-      const field = newElement('span', i === view.active ? 'soloField active' : 'soloField', text);
-      if (view.fields.length > 1) field.dataset.unit = description.partLabels[i];
-      return field;
-    }));
+    if (fieldBoxes.length !== view.fields.length) {
+      fieldBoxes = view.fields.map((_, i) => {
+        const field = newElement('span', 'soloField');
+        if (view.fields.length > 1) field.dataset.unit = description.partLabels[i];
+        return field;
+      });
+      fields.replaceChildren(...fieldBoxes);
+    }
+    view.fields.forEach((text, i) => {
+      put(fieldBoxes[i], 'textContent', text);
+      fieldBoxes[i].classList.toggle('active', i === view.active);
+    });
   }
   function showEnd() {
     const parts = [view.timeUp, view.score, view.time].filter(Boolean).map((t) => newElement('p', 'soloLine', t));
@@ -77,9 +91,12 @@ function soloScreen(app, description, showError, leave, cover) {
       tiles.append(tile);
     });
     for (const tile of tiles.children) {
+      // The face fills the tile's content box, at the screen's own pixels.
       const r = tile.getBoundingClientRect();
       const ratio = window.devicePixelRatio || 1;
-      app.drawTile(tile.id, Number(tile.id.slice(8)), Math.round(r.width * ratio), Math.round(r.height * ratio));
+      const w = r.width - 2 * tile.clientLeft;
+      const h = r.height - 2 * tile.clientTop;
+      app.drawTile(tile.id, Number(tile.id.slice(8)), Math.round(w * ratio), Math.round(h * ratio));
     }
     panels.get('End').querySelector('[data-name="AgainMissed"]').hidden = !view.missedCode;
   }
@@ -88,25 +105,32 @@ function soloScreen(app, description, showError, leave, cover) {
     const before = view;
     shown = json;
     view = JSON.parse(json);
-    root.dataset.screen = view.screen;
-    for (const [name, panel] of panels) panel.hidden = name !== view.screen;
     const ended = view.screen === 'End';
-    cardBox.hidden = ended;
-    fields.hidden = view.screen !== 'Pad';
-    end.hidden = !ended;
-    mark.textContent = view.mark;
-    mark.dataset.mark = view.mark;
-    time.textContent = ended ? '' : view.time;
-    canvas.setAttribute('aria-label', view.words);
+    if (!before || before.screen !== view.screen) {
+      root.dataset.screen = view.screen;
+      for (const [name, panel] of panels) panel.hidden = name !== view.screen;
+      cardBox.hidden = ended;
+      fields.hidden = view.screen !== 'Pad';
+      end.hidden = !ended;
+    }
+    if (!before || before.mark !== view.mark) {
+      mark.textContent = view.mark;
+      mark.dataset.mark = view.mark;
+    }
+    put(time, 'textContent', ended ? '' : view.time);
     showFields();
     if (ended && (!before || before.screen !== 'End')) showEnd();
-    if (!before || before.card !== view.card || before.mark !== view.mark || before.screen !== view.screen) paint();
-    if (!before || before.words !== view.words) words.textContent = view.words;
+    // The card is drawn again only when its face changes: ○, a digit or the time leave it as it is.
+    if (!before || before.card !== view.card || before.face !== view.face) paint();
+    if (!before || before.words !== view.words) {
+      canvas.setAttribute('aria-label', view.words);
+      words.textContent = view.words;
+    }
   }
   function press(name) {
     render(app.soloPress(name, performance.now()));
     if (root.dataset.screen === 'End') root.querySelector('.soloKeysEnd button:not([hidden])').focus();
-    else if (root.contains(document.activeElement)) canvas.focus({ preventScroll: true });
+    else if (root.contains(document.activeElement) && document.activeElement !== canvas) canvas.focus({ preventScroll: true });
   }
   // Each frame hands the WebApp the time: the limit, ○'s moment, the clock shown.
   let frame = 0;
