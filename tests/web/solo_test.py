@@ -127,6 +127,9 @@ class SoloTest(unittest.TestCase):
         s = self.s
         self.open_link(golden_decks()[2][0])
         s.wait(lambda: s.js("return !document.getElementById('solo').hidden"))
+        self.assertEqual(s.js("return [...document.querySelectorAll('#card > canvas')]"
+                              ".filter((c) => getComputedStyle(c).visibility !== 'hidden').length"), 0,
+                         "the page's own card is drawn under the solo screen")
         # A pixel of the card's canvas in a colour no face has: gone once the module draws the card again.
         stamp = "const g = document.getElementById('soloCard').getContext('2d'); g.fillStyle = '#123457'; g.fillRect(0, 0, 1, 1);"
         stamped = ("return [...document.getElementById('soloCard').getContext('2d').getImageData(0, 0, 1, 1).data]"
