@@ -19,11 +19,11 @@ later, timed the same way. Printed per row: median, p90 and worst in ms.
 import pathlib
 import statistics
 import sys
-import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "tests" / "web"))
 import engines  # noqa: E402
+from web_bench import wait_for  # noqa: E402
 
 KEYS = 30
 # The card's canvas seen, in either page.
@@ -98,14 +98,6 @@ let bytes = 0;
 for (const c of canvases) bytes += 4 * c.width * c.height;
 return bytes;
 """
-
-
-def wait_for(browser, script, message, timeout=60):
-    end = time.monotonic() + timeout
-    while not browser.call(script):
-        if time.monotonic() > end:
-            sys.exit(message)
-        time.sleep(0.02)
 
 
 def figures(xs):

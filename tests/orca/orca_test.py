@@ -93,7 +93,8 @@ class Session:
                 bad.append(f"{label}: wanted {wanted}, Orca said {said}")
         return bad
 
-    def open_dialog(self, drill, title, count_field=False):
+    def open_file_menu(self):
+        """Alt+F on the window, the menu opened on its first entry, 設定."""
         self.d.focus("^ナンバリオ Ver")
         # Orca holds each key until it has looked at it: the access key waits until Orca has the Alt.
         start = len(self.d.spoken())
@@ -101,6 +102,9 @@ class Session:
         wait_for(lambda: self.d.spoken(start), 30, "Orca did not hear Alt")
         self.steps.append(("Alt", start, None))
         self.press("f", "f", "keyup", "alt", until=lambda l: "設定" in l, held=True)
+
+    def open_dialog(self, drill, title, count_field=False):
+        self.open_file_menu()
         self.press("Right", "Right", until=lambda l: DRILLS[0] in l)
         for entry in DRILLS[1:DRILLS.index(drill) + 1]:
             self.press("Down", "Down", until=lambda l, entry=entry: entry in l)
@@ -185,12 +189,7 @@ def clock_deck(s):
 
 def lesson_deck(s):
     """授業の進め方: a second round of 問題と答え, its time taken; then two additions through both rounds."""
-    s.d.focus("^ナンバリオ Ver")
-    start = len(s.d.spoken())
-    s.d.run(["xdotool", "keydown", "alt"])
-    wait_for(lambda: s.d.spoken(start), 30, "Orca did not hear Alt")
-    s.steps.append(("Alt", start, None))
-    s.press("f", "f", "keyup", "alt", until=lambda l: "設定" in l, held=True)
+    s.open_file_menu()
     s.press("Down", "Down", until=lambda l: "授業の進め方" in l)
     s.press("Return", "Return", until=lambda l: "ダイアログ" in l and "授業の進め方" in l)
     s.d.focus("^授業の進め方$")
@@ -229,12 +228,7 @@ def lesson_deck(s):
 def solo_deck(s):
     """ひとりで練習... from the menu with a code: Tab to the pad's first key, which Orca names, Enter on it
     (back on the card), then a wrong answer, つぎへ, a right answer and the card after ○'s moment."""
-    s.d.focus("^ナンバリオ Ver")
-    start = len(s.d.spoken())
-    s.d.run(["xdotool", "keydown", "alt"])
-    wait_for(lambda: s.d.spoken(start), 30, "Orca did not hear Alt")
-    s.steps.append(("Alt", start, None))
-    s.press("f", "f", "keyup", "alt", until=lambda l: "設定" in l, held=True)
+    s.open_file_menu()
     s.press("Up", "Up", until=lambda l: "終了" in l)
     s.press("Up", "Up", until=lambda l: "ひとりで練習" in l)
     s.press("Return", "Return", until=lambda l: "ダイアログ" in l and "ひとりで練習" in l)
