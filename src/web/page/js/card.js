@@ -6,7 +6,7 @@ function cardView(app, card, words) {
   const dialogClosed = cardWords(app, words);
   cardFit(app, card, card.getElementsByTagName('canvas')[0]);
   cardPointer(app, card);
-  app.onPaint(drawAheadWhenIdle(app));
+  app.onPaint(drawAheadWhenIdle(app, warmSpares(card)));
   return { focus: () => card.focus({ preventScroll: true }), dialogClosed };
 }
 
@@ -15,13 +15,15 @@ function cardView(app, card, words) {
 // without drawing. They wait for the next animation frame, so that the frame showing the card is
 // never held up by them, and then for an idle time (where there is no idle callback, WebKit, for the
 // end of that frame). None while a dialog or a screen over the card is open; its closing draws the
-// card, which asks again.
-function drawAheadWhenIdle(app) {
+// card, which asks again. `warm` is called after each face drawn ahead.
+function drawAheadWhenIdle(app, warm) {
   let queued = false;
   const run = () => {
     queued = false;
     if (document.querySelector('dialog[open]')) return;
-    if (app.drawAhead()) queue();
+    const more = app.drawAhead();
+    warm();
+    if (more) queue();
   };
   const whenIdle = () => {
     if (window.requestIdleCallback) requestIdleCallback(run, { timeout: 500 });
@@ -33,6 +35,33 @@ function drawAheadWhenIdle(app) {
     requestAnimationFrame(whenIdle);
   }
   return queue;
+}
+
+// Gives what makes each spare canvas of `card`, once drawn at a size, seen twice beneath the one
+// shown (class `warm`, WARM_FRAMES animation frames each time, one frame apart), where the opaque
+// face shown covers it. Chromium builds a canvas's compositor resources the first two times it is
+// seen at a size, which took a key up to 2 frames at 3840 x 2160 (8 at CPU throttling x4); warmed
+// in idle time, a key's first showing of a spare finds them built.
+function warmSpares(card) {
+  const WARM_FRAMES = 2;
+  const warmedAt = new WeakMap();  // canvas -> the size it was warmed at, "width x height"
+  const frames = (n, then) => { if (n) requestAnimationFrame(() => frames(n - 1, then)); else then(); };
+  const seen = (canvas, times) => {
+    if (!times) return;
+    canvas.classList.add('warm');
+    frames(WARM_FRAMES, () => {
+      canvas.classList.remove('warm');
+      frames(1, () => seen(canvas, times - 1));
+    });
+  };
+  return () => {
+    for (const canvas of card.querySelectorAll('canvas:not(.shown)')) {
+      const size = canvas.width + 'x' + canvas.height;
+      if (canvas.width === 0 || warmedAt.get(canvas) === size) continue;
+      warmedAt.set(canvas, size);
+      seen(canvas, 2);
+    }
+  };
 }
 
 // The card's words for screen readers; gives dialogClosed, called as a dialog over the card closes.
