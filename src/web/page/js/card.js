@@ -6,7 +6,9 @@ function cardView(app, card, words) {
   const dialogClosed = cardWords(app, words);
   cardFit(app, card, card.getElementsByTagName('canvas')[0]);
   cardPointer(app, card);
-  app.onPaint(drawAheadWhenIdle(app, warmSpares(card)));
+  const spares = warmSpares(card);
+  const drawAhead = drawAheadWhenIdle(app, spares.warm);
+  app.onPaint(() => { spares.stop(); drawAhead(); });
   return { focus: () => card.focus({ preventScroll: true }), dialogClosed };
 }
 
@@ -37,31 +39,52 @@ function drawAheadWhenIdle(app, warm) {
   return queue;
 }
 
-// Gives what makes each spare canvas of `card`, once drawn at a size, seen twice beneath the one
-// shown (class `warm`, WARM_FRAMES animation frames each time, one frame apart), where the opaque
-// face shown covers it. Chromium builds a canvas's compositor resources the first two times it is
-// seen at a size, which took a key up to 2 frames at 3840 x 2160 (8 at CPU throttling x4); warmed
-// in idle time, a key's first showing of a spare finds them built.
+// Gives { warm, stop } for the spare canvases of `card`: warm() makes each spare, once drawn at a
+// size, seen twice beneath the one shown (class `warm`, WARM_FRAMES animation frames each time, one
+// frame apart), where the opaque face shown covers it. Chromium builds a canvas's compositor
+// resources the first two times it is seen at a size, which took a key 2 frames more at 3840 x 2160
+// (8 at CPU throttling x4); warmed in idle time, a key's first showing of a spare finds them built.
+// stop() ends the warming under way (every drawing of the card calls it, so a key never waits on a
+// spare's compositing); those spares are warmed anew. Cards below WARM_MIN_PIXELS are not warmed:
+// there a first showing cost a few milliseconds (1000 x 670 at x4: 18-22 ms against 15).
 function warmSpares(card) {
   const WARM_FRAMES = 2;
+  const WARM_MIN_PIXELS = 1280 * 720;  // device pixels
   const warmedAt = new WeakMap();  // canvas -> the size it was warmed at, "width x height"
+  const warming = new Set();
+  let round = 0;  // the warming under way; stop() starts another
   const frames = (n, then) => { if (n) requestAnimationFrame(() => frames(n - 1, then)); else then(); };
-  const seen = (canvas, times) => {
-    if (!times) return;
+  const seen = (canvas, times, mine) => {
+    if (mine !== round) return;
+    if (!times) {
+      warming.delete(canvas);
+      return;
+    }
     canvas.classList.add('warm');
     frames(WARM_FRAMES, () => {
+      if (mine !== round) return;
       canvas.classList.remove('warm');
-      frames(1, () => seen(canvas, times - 1));
+      frames(1, () => seen(canvas, times - 1, mine));
     });
   };
-  return () => {
+  const warm = () => {
     for (const canvas of card.querySelectorAll('canvas:not(.shown)')) {
       const size = canvas.width + 'x' + canvas.height;
-      if (canvas.width === 0 || warmedAt.get(canvas) === size) continue;
+      if (canvas.width * canvas.height < WARM_MIN_PIXELS || warmedAt.get(canvas) === size) continue;
       warmedAt.set(canvas, size);
-      seen(canvas, 2);
+      warming.add(canvas);
+      seen(canvas, 2, round);
     }
   };
+  const stop = () => {
+    for (const canvas of warming) {
+      canvas.classList.remove('warm');
+      warmedAt.delete(canvas);
+    }
+    warming.clear();
+    ++round;
+  };
+  return { warm, stop };
 }
 
 // The card's words for screen readers; gives dialogClosed, called as a dialog over the card closes.
