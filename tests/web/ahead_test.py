@@ -112,6 +112,40 @@ return {count: all.length, seen: seen.length, same: seen[0] === cardCanvas(),
         focus: document.activeElement.id};
 """
 
+# A deck dealt on a large card, its spares warmed as they are drawn: at each canvas's warming the canvas
+# the card shows is on top at the card's centre; a key pressed as the first warming starts ends it
+# (no canvas warm after the key), and the spares are warmed again after it, each twice.
+WARMING = """
+const [done] = arguments;
+const card = document.getElementById('card'), all = [...card.getElementsByTagName('canvas')];
+const app = numbarioTesting.app;
+const onTop = () => {
+  const r = card.getBoundingClientRect();
+  return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === cardCanvas();
+};
+const warm = () => all.filter((c) => c.classList.contains('warm')).length;
+const result = {before: 0, after: [0, 0, 0], covered: true, warmAfterKey: -1};
+new MutationObserver((records) => {
+  for (const r of records) {
+    if (!r.target.classList.contains('warm') || (r.oldValue || '').includes('warm')) continue;
+    if (result.warmAfterKey < 0) result.before++; else result.after[all.indexOf(r.target)]++;
+    result.covered = result.covered && onTop();
+  }
+  if (result.before && result.warmAfterKey < 0) {
+    app.key('Enter');
+    result.warmAfterKey = warm();
+  }
+}).observe(card, {subtree: true, attributes: true, attributeFilter: ['class'], attributeOldValue: true});
+app.ok(3, [{role: 'Count', value: '5'}, {role: 'Pattern', value: 0}]);
+const end = performance.now() + 8000;
+const poll = () => {
+  const spares = all.filter((c) => c !== cardCanvas());
+  if ((spares.every((c) => result.after[all.indexOf(c)] >= 2) && !warm()) || performance.now() > end) done(result);
+  else setTimeout(poll, 20);
+};
+poll();
+"""
+
 
 class AheadTest(unittest.TestCase):
     def test_every_face_of_every_drill_shown_ahead_is_the_face_drawn_at_its_key(self):
@@ -154,6 +188,16 @@ class AheadTest(unittest.TestCase):
             self.assertEqual(c["focus"], "card", f"step {step}: the focus left the card")
             seen.add(s.js("return [...document.querySelectorAll('#card > canvas')].indexOf(cardCanvas());"))
         self.assertGreater(len(seen), 1, "every key showed the same canvas")
+
+    def test_a_spare_is_warmed_beneath_the_face_shown_and_a_key_ends_its_warming(self):
+        s = PageSession(ENGINE, PAGE, width=1400, height=900)
+        self.addCleanup(s.quit)
+        s.load()
+        r = s.js_async(WARMING)
+        self.assertGreater(r["before"], 0, f"no spare was warmed: {r}")
+        self.assertEqual(r["warmAfterKey"], 0, f"a key left a spare being warmed: {r}")
+        self.assertTrue(r["covered"], f"a spare being warmed was over the face shown: {r}")
+        self.assertEqual(sorted(r["after"])[1:], [2, 2], f"the spares were not each warmed twice after the key: {r}")
 
 
 if __name__ == "__main__":

@@ -6,7 +6,9 @@ function cardView(app, card, words) {
   const dialogClosed = cardWords(app, words);
   cardFit(app, card, card.getElementsByTagName('canvas')[0]);
   cardPointer(app, card);
-  app.onPaint(drawAheadWhenIdle(app));
+  const spares = warmSpares(card);
+  const drawAhead = drawAheadWhenIdle(app, spares.warm);
+  app.onPaint(() => { spares.stop(); drawAhead(); });
   return { focus: () => card.focus({ preventScroll: true }), dialogClosed };
 }
 
@@ -15,13 +17,15 @@ function cardView(app, card, words) {
 // without drawing. They wait for the next animation frame, so that the frame showing the card is
 // never held up by them, and then for an idle time (where there is no idle callback, WebKit, for the
 // end of that frame). None while a dialog or a screen over the card is open; its closing draws the
-// card, which asks again.
-function drawAheadWhenIdle(app) {
+// card, which asks again. `warm` is called after each face drawn ahead.
+function drawAheadWhenIdle(app, warm) {
   let queued = false;
   const run = () => {
     queued = false;
     if (document.querySelector('dialog[open]')) return;
-    if (app.drawAhead()) queue();
+    const more = app.drawAhead();
+    warm();
+    if (more) queue();
   };
   const whenIdle = () => {
     if (window.requestIdleCallback) requestIdleCallback(run, { timeout: 500 });
@@ -33,6 +37,54 @@ function drawAheadWhenIdle(app) {
     requestAnimationFrame(whenIdle);
   }
   return queue;
+}
+
+// Gives { warm, stop } for the spare canvases of `card`: warm() makes each spare, once drawn at a
+// size, seen twice beneath the one shown (class `warm`, WARM_FRAMES animation frames each time, one
+// frame apart), where the opaque face shown covers it. Chromium builds a canvas's compositor
+// resources the first two times it is seen at a size, which took a key 2 frames more at 3840 x 2160
+// (8 at CPU throttling x4); warmed in idle time, a key's first showing of a spare finds them built.
+// stop() ends the warming under way (every drawing of the card calls it, so a key never waits on a
+// spare's compositing); those spares are warmed anew. Cards below WARM_MIN_PIXELS are not warmed:
+// there a first showing cost a few milliseconds (1000 x 670 at x4: 18-22 ms against 15).
+function warmSpares(card) {
+  const WARM_FRAMES = 2;
+  const WARM_MIN_PIXELS = 1280 * 720;  // device pixels
+  const warmedAt = new WeakMap();  // canvas -> the size it was warmed at, "width x height"
+  const warming = new Set();
+  let round = 0;  // the warming under way; stop() starts another
+  const frames = (n, then) => { if (n) requestAnimationFrame(() => frames(n - 1, then)); else then(); };
+  const seen = (canvas, times, mine) => {
+    if (mine !== round) return;
+    if (!times) {
+      warming.delete(canvas);
+      return;
+    }
+    canvas.classList.add('warm');
+    frames(WARM_FRAMES, () => {
+      if (mine !== round) return;
+      canvas.classList.remove('warm');
+      frames(1, () => seen(canvas, times - 1, mine));
+    });
+  };
+  const warm = () => {
+    for (const canvas of card.querySelectorAll('canvas:not(.shown)')) {
+      const size = canvas.width + 'x' + canvas.height;
+      if (canvas.width * canvas.height < WARM_MIN_PIXELS || warmedAt.get(canvas) === size) continue;
+      warmedAt.set(canvas, size);
+      warming.add(canvas);
+      seen(canvas, 2, round);
+    }
+  };
+  const stop = () => {
+    for (const canvas of warming) {
+      canvas.classList.remove('warm');
+      warmedAt.delete(canvas);
+    }
+    warming.clear();
+    ++round;
+  };
+  return { warm, stop };
 }
 
 // The card's words for screen readers; gives dialogClosed, called as a dialog over the card closes.
