@@ -282,6 +282,15 @@ class Soak {
   SeededRandom random_;
 };
 
+// Every setup dialog's colour chooser and error box answered by the soak, never by a window.
+void AnswerDialogsBy(TForm1& form, Soak& soak) {
+  for (const DrillRow& drill : Drills()) {
+    SetupDialog* d = &testing::DialogOf(form, drill.kind);
+    d->setColorChooser([&soak](QWidget*, TColor) { return soak.chooserAnswer(); });
+    d->setErrorBox([&soak](QWidget*, const QString&) { ++soak.errorsShown; });
+  }
+}
+
 }  // namespace
 
 class SoakTest : public QObject {
@@ -300,11 +309,7 @@ class SoakTest : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     Soak soak(form);
-    for (const DrillRow& drill : Drills()) {
-      SetupDialog* d = &testing::DialogOf(form, drill.kind);
-      d->setColorChooser([&soak](QWidget*, TColor) { return soak.chooserAnswer(); });
-      d->setErrorBox([&soak](QWidget*, const QString&) { ++soak.errorsShown; });
-    }
+    AnswerDialogsBy(form, soak);
 
     const int drills = static_cast<int>(Drills().size());
     const int runs = kCycles * drills;
@@ -354,11 +359,7 @@ class SoakTest : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     Soak soak(form);
-    for (const DrillRow& drill : Drills()) {
-      SetupDialog* d = &testing::DialogOf(form, drill.kind);
-      d->setColorChooser([&soak](QWidget*, TColor) { return soak.chooserAnswer(); });
-      d->setErrorBox([&soak](QWidget*, const QString&) { ++soak.errorsShown; });
-    }
+    AnswerDialogsBy(form, soak);
     form.session().SetClock([&soak] { return soak.clockMs; });
     soak.driveLessons(20'000);
     QVERIFY2(soak.violation.isEmpty(), qPrintable(soak.violation));
